@@ -1,0 +1,234 @@
+#include "app/tmb_app.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <filesystem>
+
+#include "app/app_settings.h"
+#include "app/child_frames.h"
+#include "app/command_line.h"
+#include "app/frame_view.h"
+#include "app/kind_lookup.h"
+#include "app/main_frame.h"
+#include "app/pane_factories.h"
+#include "app/setting_dialogs.h"
+#include "app/stand_in_documents.h"
+#include "app/start_checks.h"
+#include "app/window_boxes.h"
+#include "core/char_slots.h"
+#include "core/draw_state.h"
+#include "core/start_globals.h"
+#include "platform/service/machine.h"
+#include "platform/service/messages.h"
+#include "platform/service/profile.h"
+#include "resources/command_ids.h"
+#include "resources/menus.h"
+
+CTmbApp theApp;
+
+namespace {
+
+using tmb::ui::DocTemplate;
+using tmb::ui::Document;
+
+const char kPictureDocString[] = "Tamberi\nTamberi\nTamberi\nBitmap Data(*.bmp)\n.bmp\nBitmapFile\nBitmapFile";
+
+std::string CurrentFolder() {
+  std::error_code ec;
+  std::string folder = std::filesystem::current_path(ec).string();
+  return ec ? std::string() : folder;
+}
+
+std::string WithExtension(const std::string& path, const char* extension) {
+  return std::filesystem::path(path).replace_extension(extension).string();
+}
+
+}  // namespace
+
+CTmbApp::CTmbApp() {
+  OnCommand(tmb::kCmdAppAbout, [] { CAboutDlg().DoModal(theApp.mainWindow()); });
+  OnCommand(tmb::kCmdAppExit, [this] {
+    if (mainWindow()) mainWindow()->close();
+  });
+}
+
+CMainFrame* CTmbApp::mainFrame() const { return qobject_cast<CMainFrame*>(mainWindow()); }
+
+void CTmbApp::RegisterTemplates() {
+  auto charDoc = []() -> Document* { return new CStandInCharDoc; };
+  auto pictureDoc = []() -> Document* { return new CStandInPictureDoc; };
+  auto frameView = [](Document* d) -> tmb::ui::ChildFrame* { return new CFrame_View(d); };
+  auto frameBmp = [](Document* d) -> tmb::ui::ChildFrame* { return new CFrame_Bmp(d); };
+  auto framePre = [](Document* d) -> tmb::ui::ChildFrame* { return new CFrame_Pre(d); };
+  // The view of each template, handed to frames that hold a single view; the drawing
+  // frames build their own three panes.
+  auto pane = [](tmb::ui::ViewFactory PaneFactories::*which) {
+    return [which](Document* d, QWidget* parent) { return (Panes().*which)(d, parent); };
+  };
+  struct Entry {
+    int kind;
+    int menu;
+    const char* docString;
+    DocTemplate::DocumentFactory document;
+    DocTemplate::FrameFactory frame;
+    tmb::ui::ViewFactory view;
+  };
+  const Entry entries[] = {
+      {kKindDrawA, tmb::kMenuCharacter, "", charDoc, frameView, pane(&PaneFactories::settings)},
+      {kKindSettings, tmb::kMenuCharacter, "", charDoc, frameView, pane(&PaneFactories::settings)},
+      {kKindDataTree, tmb::kMenuCharacter, "", charDoc, frameView, pane(&PaneFactories::tree)},
+      {kKindImageEditor, tmb::kMenuPicture, kPictureDocString, pictureDoc, frameBmp, pane(&PaneFactories::picture)},
+      {kKindZoom, tmb::kMenuPicture, kPictureDocString, pictureDoc, frameBmp, pane(&PaneFactories::zoom)},
+      {kKindDrawB, tmb::kMenuCharacter, "", charDoc, frameView, pane(&PaneFactories::drawing)},
+      {kKindPreview, tmb::kMenuCharacter, "", pictureDoc, framePre, pane(&PaneFactories::preview)},
+  };
+  for (const Entry& e : entries) {
+    m_pTemplate[static_cast<size_t>(e.kind)] =
+        AddDocTemplate(std::make_unique<DocTemplate>(e.menu, e.docString, e.document, e.frame, e.view));
+  }
+}
+
+bool CTmbApp::InitInstance() {
+  CDrawState& s = gDrawState;
+  // 1. The machine.
+  if (CheckStartMachine(CurrentFolder()) == -1) return false;
+  // 2. to 6. Folders, the start drive and the help file.
+  m_bImageEditorOpen = 0;
+  s.m_nStartDrive = 0;  // no drive letters here
+  s.m_szCurFolder = CurrentFolder();
+  s.m_szCurFolderCrt = s.m_szCurFolder;
+  s.m_bStartDriveIsCdRom = tmb::Machine().IsOnOpticalDisc(s.m_szCurFolder) ? 1 : 0;
+  QString program = QCoreApplication::applicationFilePath();
+  gProgramFolder = QFileInfo(program).absolutePath().toStdString();
+  m_strHelpPath = WithExtension(program.toStdString(), ".chm");
+  // 7. to 9. Profile values, user boxes, start file and colours, pointer speed.
+  tmb::ProfileStore& profile = tmb::Profile();
+  LoadProfileValues(profile, s);
+  LoadWindowBoxes(profile, s);
+  LoadAppSettings(profile, s);
+  s.m_nSavedMouseSpeed = tmb::Machine().GetMouseSpeedLevel();
+  // 10. and 11. One document per window kind, and the templates.
+  s.m_bMultiDoc = 1;
+  RegisterTemplates();
+  // 12. The main window.
+  auto* frame = new CMainFrame(this);
+  SetMainWindow(frame);
+  if (!frame->Create(m_metrics)) return false;
+  frame->show();
+  // 13. The character slots, which also put the pen values at their start values.
+  gCharSlots.InitDefaults();
+  // 14. The start-settings dialog when the user wants it.
+  if (s.m_nStartSetting == 0) BasicSettingsDialog(1);
+  // 15. The canvas.
+  if (frame->StartCanvas() == -1) return false;
+  // 16. to 18. Drawing windows A and B; A is active.
+  for (int kind : {kKindDrawA, kKindDrawB}) {
+    s.m_nCreatingKind = kind;
+    if (!OpenWindowOfKind(kind)) return false;
+  }
+  m_pSharedDoc = m_pKindDoc[0];
+  SetCharWindowRecords(&m_records);
+  s.m_charWindowKinds[0] = kKindDrawA;
+  s.m_charWindowKinds[1] = kKindDrawB;
+  s.m_windowOpen.fill(-1);
+  frame->ActivateViewOfKind(kKindDrawA, 0);
+  // 19. File types belong to the desktop's installation, not to a start of the program.
+  // 20. The command line.
+  s.m_bArgT = s.m_bArgD = 0;
+  ApplyCommandLine();
+  // 21. The start file.
+  LoadStartFile();
+  frame->UpdateMainTitle();
+  return true;
+}
+
+void CTmbApp::ApplyCommandLine() {
+  CDrawState& s = gDrawState;
+  CommandLine line = ParseCommandLine(m_strCommandLine);
+  if (line.hasT) s.m_szArgT = line.argT, s.m_bArgT = 1;
+  if (line.hasD) s.m_szArgD = line.argD, s.m_bArgD = 1;
+  if (line.hasF) s.m_szArgF = line.argF, s.m_bArgF = 1;
+  for (const std::string& file : line.files) {
+    s.m_szCharFilePath = file;
+    if (auto* doc = qobject_cast<CharDocument*>(m_pSharedDoc.data())) doc->LoadFile(file, 0);
+  }
+}
+
+void CTmbApp::LoadStartFile() {
+  CDrawState& s = gDrawState;
+  if (s.m_nStartLoadMode != kStartNamedFile || s.m_strStartFile.empty()) return;
+  s.m_szCharFilePath = WithExtension(s.m_strStartFile, ".wdf");
+  gStartLoading = 1;
+  if (auto* doc = qobject_cast<CharDocument*>(m_pSharedDoc.data())) doc->LoadFile(s.m_szCharFilePath, 0);
+  gStartLoading = 0;
+}
+
+int CTmbApp::ExitInstance() {
+  SaveProfileValues(tmb::Profile(), gDrawState);
+  SaveWindowBoxes(tmb::Profile(), gDrawState);
+  return 1;
+}
+
+int CTmbApp::OpenWindowOfKind(int kind) {
+  if (kind < 0 || kind >= static_cast<int>(m_pTemplate.size()) || !m_pTemplate[kind] || !mainWindow()) return 0;
+  Document* doc = m_pTemplate[kind]->OpenNew(*mainWindow());
+  if (!doc) return 0;
+  if (kind < static_cast<int>(m_pKindDoc.size())) m_pKindDoc[kind] = doc;
+  return 1;
+}
+
+int CTmbApp::OpenImageEditor() {
+  if (m_bImageEditorOpen || !mainWindow() || !m_pTemplate[kKindImageEditor]) return 0;
+  gDrawState.m_nCreatingKind = kKindImageEditor;
+  Document* doc = m_pTemplate[kKindImageEditor]->OpenNew(*mainWindow());
+  if (!doc) return 0;
+  m_pKindDoc[kKindImageEditor] = doc;
+  m_bImageEditorOpen = 1;
+  return 1;
+}
+
+void CTmbApp::BasicSettingsDialog(int mode) {
+  CDrawState& s = gDrawState;
+  if (mode == 1) {
+    CStartSettingDlg& dlg = gStartSettingDlg;
+    dlg.m_nWidth = s.m_sizeCanvas.cx;
+    dlg.m_nHeight = s.m_sizeCanvas.cy;
+    dlg.m_bNoShow = s.m_nStartSetting;
+    if (!tmb::ui::IsAccepted(dlg.DoModal(mainWindow()))) return;
+    s.m_sizeCanvas = {dlg.m_nWidth, dlg.m_nHeight};
+    s.m_nStartSetting = dlg.m_bNoShow;
+    return;
+  }
+  CBasicSettingDlg& dlg = gBasicSettingDlg;
+  dlg.m_nWidth = static_cast<unsigned>(s.m_sizeCanvas.cx);
+  dlg.m_nHeight = static_cast<unsigned>(s.m_sizeCanvas.cy);
+  dlg.m_nDataSize = s.m_nMaxDataSize;
+  dlg.m_bNoShow = s.m_nStartSetting;
+  if (!tmb::ui::IsAccepted(dlg.DoModal(mainWindow()))) return;
+  s.m_strStartFile = "(Default1)";
+  s.m_nStartLoadMode = kStartDefault1;
+  s.m_nStartSetting = dlg.m_bNoShow;
+  const tmb::Size size{static_cast<int>(dlg.m_nWidth), static_cast<int>(dlg.m_nHeight)};
+  if (size == s.m_sizeCanvas && dlg.m_nDataSize == s.m_nMaxDataSize) return;
+  if (tmb::ShowMessage(62049, tmb::kMsgOkCancel) != tmb::kAnswerOk) return;
+  // The new size takes effect at the next start, which reads it back from the profile.
+  s.m_sizeCanvas = size;
+  s.m_nMaxDataSize = dlg.m_nDataSize;
+  if (mainWindow()) mainWindow()->close();
+}
+
+CCharDataFull* CTmbApp::DocumentRecords::DrawnRecord(int kind) {
+  CharDocument* doc = GetCharDocumentOfKind(kind);
+  return doc ? doc->DrawnRecord() : nullptr;
+}
+
+void CTmbApp::Reset() {
+  SetCharWindowRecords(nullptr);
+  delete mainWindow();
+  SetMainWindow(nullptr);
+  RemoveDocTemplates();
+  m_pTemplate.fill(nullptr);
+  for (auto& doc : m_pKindDoc) doc = nullptr;
+  m_pSharedDoc = nullptr;
+  m_bImageEditorOpen = 0;
+}
