@@ -1,5 +1,6 @@
 // The drawing views as the animation stepping sees them: a view draws a frame's record in
-// place of its window's own, which it gets back after; the windows are found by kind.
+// place of its window's own, which it gets back after, and shows it at once; the preview
+// shows each frame, whole or by its written cells, and hands it to the clipboard.
 #pragma once
 
 #include <array>
@@ -13,7 +14,7 @@ class CTmbView;
 class CViewAnimationFrame final : public AnimationFrameView {
  public:
   explicit CViewAnimationFrame(CTmbView& view) : m_view(view) {}
-  bool PaintFrame(tmb::DeviceContext& dc, CCharDataFull& frame, int cellMode) override;
+  bool PaintFrame(tmb::DeviceContext& dc, CCharDataFull& frame) override;
   const tmb::Surface& Picture() const override;
 
  private:
@@ -23,14 +24,22 @@ class CViewAnimationFrame final : public AnimationFrameView {
 class CViewAnimationWindows final : public AnimationWindows {
  public:
   AnimationFrameView* ViewOfKind(int kind) override;
-  // The preview window shows its picture again.
-  void RefreshAfterFrame(int kind, int cellPreview) override;
+  // The frame into the preview (its cells in vertical order with cellPreview), shown, and
+  // the settings pane of the window drawn again.
+  void RefreshAfterFrame(int kind, CCharDataFull& frame, int cellPreview) override;
   // The shape sheet of the current drawing window shows its record again, through the
   // loader the shell sets; 0 without one.
   int LoadShapeSheet() override { return m_loadShapeSheet ? m_loadShapeSheet() : 0; }
   void SetShapeSheetLoader(std::function<int()> load) { m_loadShapeSheet = std::move(load); }
+  // The preview's canvas block (the frame as it shows it; the frame itself while no
+  // preview is open) onto the clipboard, then the notice the shell sets; without a notice
+  // the animation goes on.
+  bool CopyFrameToClipboard(const tmb::Surface& frame, const tmb::Rect& canvas) override;
+  // The notice after each frame sent: true goes on to the next frame.
+  void SetClipboardNotice(std::function<bool()> notice) { m_clipboardNotice = std::move(notice); }
 
  private:
   std::unique_ptr<CViewAnimationFrame> m_frame;
   std::function<int()> m_loadShapeSheet;
+  std::function<bool()> m_clipboardNotice;
 };
