@@ -1,7 +1,7 @@
 // The text-outline page (template 268): a text-settings block of its own whose controls
 // are enabled by its mode; its font button chooses the block's font, its font-page button
 // edits the first text block of the window's record (the page's own block when it serves
-// no window).
+// no window) and its preview button draws on the window's drawing view.
 #pragma once
 
 #include "app/sheets/shape_sheet_page.h"
@@ -23,7 +23,7 @@ class COutlinesDlg : public CShapeSheetPage {
   CTextSettings m_block;  // the page's block; 481 sets the font of its default entry
   CCharDataFull* m_pRecord = nullptr;  // the window's record, whose first block 505 edits
   // The drawing window (A or B) of the sheet holding the page: the font page acts on its
-  // document and its temporary store.
+  // document and its temporary store, and the preview draws on its view.
   int m_nWindowKind = kKindDrawA;
 
  protected:
