@@ -89,6 +89,15 @@ class CharStoreTest : public ::testing::Test {
     Set(path, points);
     ASSERT_EQ(store.AddFontCharacter(entry, path), 1);
   }
+  // Both temporary sets with the character "a" and the picture "p.bmp", each of path.
+  static void FillTemporarySets(const CStrokePath& path) {
+    for (int set : {1, 2}) {
+      CharStore store;
+      ASSERT_EQ(store.MakeFileNames(set, false, false), 1);
+      ASSERT_EQ(store.AddFontCharacter(Entry("a"), path), 1);
+      ASSERT_EQ(store.AddPicture("p.bmp", path, path), 0);
+    }
+  }
 
   tmb::test::ScopedStoreFolder folder_;
   tmb::test::ScriptedMessages messages_;
@@ -344,12 +353,7 @@ TEST_F(CharStoreTest, PictureEntriesOutsideTheIndexLoadNothing) {
 TEST_F(CharStoreTest, RemovingTemporarySetsDeletesTheirFilesOnly) {
   CStrokePath path(10);
   Set(path, Strokes(0, 2));
-  for (int set : {1, 2}) {
-    CharStore store;
-    ASSERT_EQ(store.MakeFileNames(set, false, false), 1);
-    ASSERT_EQ(store.AddFontCharacter(Entry("a"), path), 1);
-    ASSERT_EQ(store.AddPicture("p.bmp", path, path), 0);
-  }
+  FillTemporarySets(path);
   Add(Entry("a"), Strokes(0, 1));
   auto exists = [&](const char* name) { return fs::exists(folder_ / name); };
   ASSERT_TRUE(exists("fontdata_tmp1.idx") && exists("picdata_tmp2.dat"));
@@ -374,11 +378,8 @@ TEST_F(CharStoreTest, RemovingTemporarySetsDeletesTheirFilesOnly) {
 TEST_F(CharStoreTest, ATemporarySetWithAFileHeldElsewhereStaysWhole) {
   CStrokePath path(10);
   Set(path, Strokes(0, 2));
+  FillTemporarySets(path);
   for (int set : {1, 2}) {
-    CharStore store;
-    ASSERT_EQ(store.MakeFileNames(set, false, false), 1);
-    ASSERT_EQ(store.AddFontCharacter(Entry("a"), path), 1);
-    ASSERT_EQ(store.AddPicture("p.bmp", path, path), 0);
     auto held = std::make_shared<std::vector<HeldCharacter>>();
     held->push_back(HoldCopy(Entry("a"), path, nullptr));
     HoldCharacters(set, held);
