@@ -421,7 +421,8 @@ TEST_F(AnimationSheet, TheFontCorrectionTabStaysWithTheWindowItWasSetIn) {
 }
 
 // The transparency switch at 2 makes the paper of each PNG frame picture transparent (a
-// tRNS chunk of the paper colour); at 1 it is for the movies only.
+// tRNS chunk of the paper colour), whether a movie is made or not; at 1 it is for the
+// movies only, and at either it is not for the pictures of other commands.
 TEST_F(AnimationSheet, AFramePictureInPngTakesThePaperAsTransparentWhenTheSwitchIsTwo) {
   LoadBothWindows();
   SetBoth(kAnimFrames, 2);
@@ -432,13 +433,19 @@ TEST_F(AnimationSheet, AFramePictureInPngTakesThePaperAsTransparentWhenTheSwitch
                                       0, uint8_t(paper >> 16)};
   const std::string type = "tRNS";
   const std::filesystem::path picture = dir / "play_01.png";
-  for (int transparent : {1, 2}) {
-    SCOPED_TRACE(transparent);
+  const struct {
+    int transparent, mng;
+  } runs[] = {{1, 0}, {2, 0}, {2, 1}};
+  for (const auto [transparent, mng] : runs) {
+    SCOPED_TRACE(testing::Message() << transparent << (mng ? " with a movie" : ""));
     SetBoth(kAnimMngTransparent, transparent);
+    SetBoth(kAnimMng, mng);
     std::filesystem::remove(picture);
+    std::filesystem::remove(dir / "play.mng");
     ASSERT_TRUE(ChooseMenu({"动画", "基本設定"}));
     Click(CAniBasePage::kShowButton);
     EXPECT_EQ(Record(kKindDrawA).m_param[kAnimMngTransparent], transparent) << "the page keeps the switch";
+    EXPECT_EQ(std::filesystem::exists(dir / "play.mng"), mng == 1);
     const std::vector<uint8_t> bytes = FileBytes(picture);
     ASSERT_FALSE(bytes.empty());
     const bool named = std::search(bytes.begin(), bytes.end(), type.begin(), type.end()) != bytes.end();
@@ -447,6 +454,13 @@ TEST_F(AnimationSheet, AFramePictureInPngTakesThePaperAsTransparentWhenTheSwitch
       EXPECT_NE(std::search(bytes.begin(), bytes.end(), chunk.begin(), chunk.end()), bytes.end());
     }
   }
+  // The switch is the animation's: a picture the user exports stays opaque.
+  const std::filesystem::path exported = dir / "export.png";
+  chooser.Next(exported.string());
+  ASSERT_TRUE(ChooseMenu({"文件", "输出"}));
+  const std::vector<uint8_t> bytes = FileBytes(exported);
+  ASSERT_FALSE(bytes.empty());
+  EXPECT_EQ(std::search(bytes.begin(), bytes.end(), type.begin(), type.end()), bytes.end());
   EXPECT_TRUE(messages.ids.empty());
   ExpectPngcheckPasses(picture);
 }
