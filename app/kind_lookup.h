@@ -1,5 +1,7 @@
 // Window kinds to documents and views. Kind -1 is the current drawing window: window B
-// whenever the current drawing kind is non-zero, else window A, for both lookups alike.
+// whenever the current drawing kind is non-zero, else window A, for both lookups alike:
+// the commands that show B's sheet set the kinds 1 and 4 too, and a view of one window
+// paired with the other's document would send B's switches and styles into A's record.
 #pragma once
 
 #include "app/tmb_document.h"

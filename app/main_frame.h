@@ -104,7 +104,8 @@ class CMainFrame : public tmb::ui::MainFrame {
   void HideShapeSheet();
   // The animation sheet: shown on tab page (a tab it lacks keeps the tab shown), hidden,
   // loaded from the current drawing window's record (page number -1 all, refresh shows
-  // the values) and stored into that record; null before it was first shown.
+  // the values) and stored into that record, the font correction tab with the others;
+  // null before it was first shown.
   void ShowAnimationSheet(int page);
   void HideAnimationSheet();
   void LoadAnimationSheetPage(int page, int refresh);

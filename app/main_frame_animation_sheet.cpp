@@ -127,5 +127,7 @@ void CMainFrame::LoadAnimationSheetPage(int page, int refresh) {
 void CMainFrame::StoreAnimationSheet() {
   CAniPSheet* sheet = AnimationSheet();
   CCharDataFull* record = DrawnRecordOfKind(kKindCurrentDraw);
-  if (sheet && record) LoadAnimSettings(*record, sheet->m_values, kAnimPageAll);
+  if (!sheet || !record) return;
+  LoadAnimSettings(*record, sheet->m_values, kAnimPageAll);
+  LoadAnimSettings(*record, sheet->m_values, kAnimPageFont);
 }

@@ -64,6 +64,7 @@ int CEffectDef::ReportScript(int readResult) const {
     return 0;
   }
   if (m_nEntries == 0) {
+    // A beep alone would leave the user guessing why nothing ran.
     tmb::Beep();
     tmb::ShowMessage(kMsgScriptEmpty, tmb::kMsgOk, {file});
     return 0;

@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <system_error>
+#include <vector>
 
 #include "core/path/stroke_path.h"
 #include "core/store/held_strokes.h"
@@ -327,18 +328,27 @@ int CharStore::RemoveTempFiles(int set) {
   for (int k = 1; k <= 2; ++k) {
     if (set != -1 && set != k) continue;
     MakeFileNames(k, true, false);
-    HoldCharacters(k, nullptr);
+    // A file another program holds is its to finish: every file of the set is taken
+    // first, and the set is deleted only once all are held, so a set with a file still
+    // held past the wait stays whole, its files and what it holds in memory alike.
+    std::vector<tmb::BinaryFile> taken;
+    bool held = false;
     for (const fs::path* name : {&m_fontIndexName, &m_fontDataName, &m_pictureIndexName, &m_pictureDataName}) {
-      // A file another program holds is its to finish: it is taken in turn, as every
-      // store file is, and one still held past the wait stays, and so does the rest of
-      // its set.
       std::error_code ec;
       if (!fs::exists(*name, ec)) continue;
-      tmb::BinaryFile held;
-      if (held.Open(*name, tmb::BinaryFile::Mode::kReadWrite) && !held.Lock()) {
-        result = -1;
+      tmb::BinaryFile& file = taken.emplace_back();
+      if (file.Open(*name, tmb::BinaryFile::Mode::kReadWrite) && !file.Lock()) {
+        held = true;
         break;
       }
+    }
+    if (held) {
+      result = -1;
+      continue;
+    }
+    HoldCharacters(k, nullptr);
+    for (const fs::path* name : {&m_fontIndexName, &m_fontDataName, &m_pictureIndexName, &m_pictureDataName}) {
+      std::error_code ec;
       fs::remove(*name, ec);
       if (ec) result = -1;
     }

@@ -75,9 +75,9 @@ class CharStore {
   int AddPicture(std::string_view pathName, const CStrokePath& path1, const CStrokePath& path2);
 
   // Deletes the files of temporary set 1 or 2, or of both when set is -1, and what the
-  // set holds in memory (held_strokes.h). Each file is taken in turn first: a set with a
-  // file another program holds past the wait keeps that file and the ones after it.
-  // Leaves the store closed. 1, or -1 when a file could not be deleted.
+  // set holds in memory (held_strokes.h). Every file of a set is taken first: a set with
+  // a file another program holds past the wait stays whole. Leaves the store closed. 1,
+  // or -1 when a set stayed or a file could not be deleted.
   int RemoveTempFiles(int set);
   // Frees the records and marks the store closed.
   void Close();

@@ -61,8 +61,11 @@ enum SheetParam {
 constexpr int32_t kFirstFillWait = 10;
 
 // The order in which all pages are copied.
-constexpr int kAllPages[] = {kAnimPageMotion, kAnimPageSave, kAnimPageSpecial, kAnimPageSaveEx, kAnimPageSwf,
-                             kAnimPageFont};
+// The pages a confirm writes into every window. The font correction page is left out:
+// its values are the current window's own, and are stored into its record alone.
+constexpr int kConfirmedPages[] = {kAnimPageMotion, kAnimPageSave, kAnimPageSpecial, kAnimPageSaveEx, kAnimPageSwf};
+constexpr int kShownPages[] = {kAnimPageMotion, kAnimPageSave, kAnimPageSpecial, kAnimPageSaveEx, kAnimPageSwf,
+                               kAnimPageFont};
 
 // The mode and value places of each median bar.
 constexpr int kMedianModeParam[kMedianBars] = {kBarModeFirst, kBarModeFirst + 1, kBarModeFirst + 2,
@@ -273,7 +276,7 @@ void LoadGlyphAnimPages(const CCharData& record, CGlyphAnimValues& pages) {
 bool LoadAnimSettings(CCharData& record, const CAniSheetValues& sheet, int page) {
   switch (page) {
     case kAnimPageAll:
-      for (int each : kAllPages) LoadAnimSettings(record, sheet, each);
+      for (int each : kConfirmedPages) LoadAnimSettings(record, sheet, each);
       return true;
     case kAnimPageMotion: AnimFromBasePage(record, sheet.base); return true;
     case kAnimPageSave: AnimFromSavePage(record, sheet.save); return true;
@@ -288,7 +291,7 @@ bool LoadAnimSettings(CCharData& record, const CAniSheetValues& sheet, int page)
 bool LoadAnimSheetPage(const CCharData& record, CAniSheetValues& sheet, int page) {
   switch (page) {
     case kAnimPageAll:
-      for (int each : kAllPages) LoadAnimSheetPage(record, sheet, each);
+      for (int each : kShownPages) LoadAnimSheetPage(record, sheet, each);
       return true;
     case kAnimPageMotion: AnimToBasePage(record, sheet.base); return true;
     case kAnimPageSave: AnimToSavePage(record, sheet.save); return true;

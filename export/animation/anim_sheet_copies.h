@@ -43,13 +43,14 @@ void AnimFromGlyphLiteFontPage(CCharData& record, const CGlyphAnimLiteFontValues
 // All three from record.
 void LoadGlyphAnimPages(const CCharData& record, CGlyphAnimValues& pages);
 
-// The sheet's page (AnimSheetPage; -1 all six tabs) into record. Returns false, copying
-// nothing, for any other page number.
+// The sheet's page (AnimSheetPage; -1 the five tabs a confirm takes into every window,
+// without the font correction page) into record. Returns false, copying nothing, for any
+// other page number.
 bool LoadAnimSettings(CCharData& record, const CAniSheetValues& sheet, int page);
 // The way back: record into the sheet's page (-1 all six); false for any other number.
 bool LoadAnimSheetPage(const CCharData& record, CAniSheetValues& sheet, int page);
 
-// Every tab into the drawn record of each character window of one animation (the first
+// The five tabs into the drawn record of each character window of one animation (the first
 // m_nCharWindows of m_charWindowKinds, held to that table); windows without a document
 // are passed by. Returns the number of records written.
 int ApplyAnimSheetToAllDocs(const CAniSheetValues& sheet);

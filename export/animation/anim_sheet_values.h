@@ -22,9 +22,11 @@ enum AnimSheetPage {
   kAnimPageSaveEx = 25,
 };
 
-// The frame counts the sheet accepts, in its edit and its spin alike.
+// The frame counts the sheet accepts. The count's arrows run on to kSheetMaxFrameArrows;
+// a count above kSheetMaxFrames is told when the page is confirmed and never stored.
 constexpr int kSheetMinFrames = 2;
 constexpr int kSheetMaxFrames = 100;
+constexpr int kSheetMaxFrameArrows = 1000;
 // The other numbers the pages edit run from 0 to these.
 constexpr int kSheetMaxMedian = 1000;
 constexpr int kSheetMaxPercent = 100;

@@ -240,8 +240,11 @@ int CFrameOutput::SaveFrameImage(const ParamBlock& params, int frame, int frames
   m_szFrameFile += PictureExtension(FrameFormat(params));
   SetFrameDelay(params, frame, frames, number);
   if (files) {
+    // The transparency switch at 2 makes the paper of a PNG frame picture transparent too.
+    CPictureFrames png;
+    if (params[kAnimMngTransparent] == 2) png.pngKeyColour = uint32_t(params[kAnimPaperColour]);
     if (SaveDCImageFile(&dc, &bitmap, 0, 0, m_rcCanvas.right, m_rcCanvas.bottom, m_szFrameFile,
-                        FrameFormat(params), 1) != 1) {
+                        FrameFormat(params), 1, png) != 1) {
       return -1;
     }
     // Only a picture that was written is listed on the page.

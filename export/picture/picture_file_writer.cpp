@@ -20,14 +20,14 @@ constexpr int kMsgMemoryError = 62043;
 constexpr int kMsgOpenFile = 62047;
 constexpr int kMsgCreateBitmap = 62063;
 
-bool WriteFile(const CDib& dib, const std::string& path, int format) {
+bool WriteFile(const CDib& dib, const std::string& path, int format, std::optional<uint32_t> pngKey) {
   const std::span<const uint8_t> bits(dib.m_pBits, dib.m_nBlockSize - size_t(dib.m_pBits - dib.m_pBlock));
   const int w = dib.m_blockSize.cx, h = dib.m_blockSize.cy;
   switch (format) {
     case kFormatBmp:
       return bool(tmb::SaveFileAtomically(std::filesystem::u8path(path), dib.m_pBlock, dib.m_nBlockSize));
     case kFormatJpeg: return WriteJpegFile(path, w, h, bits) == 1;
-    case kFormatPng: return WritePngFile(path, w, h, bits) == 1;
+    case kFormatPng: return WritePngFile(path, w, h, bits, pngKey) == 1;
     case kFormatGif: return bool(WriteGifFile(std::filesystem::u8path(path), w, h, bits));
     default: return true;
   }
@@ -68,7 +68,7 @@ int WritePictureFile(tmb::DeviceContext* pDC, const tmb::Surface* bitmap, const 
     return 0;
   }
   // A write that failed names its file: a batch or a registration writes many.
-  if (!WriteFile(dib, path, format) || !AddFrames(dib, frames)) {
+  if (!WriteFile(dib, path, format, frames.pngKeyColour) || !AddFrames(dib, frames)) {
     tmb::Messages().Show(kMsgOpenFile, tmb::LoadStringText(kMsgOpenFile) + "\n" + path, tmb::kMsgOk);
     return 0;
   }

@@ -2,6 +2,8 @@
 // and optionally added as a frame to an open MNG movie or animated GIF.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "export/gif/gif_file_writer.h"
@@ -17,11 +19,13 @@ enum PictureFormat { kFormatBmp = 0, kFormatJpeg = 1, kFormatPng = 2, kFormatGif
 // "gif" GIF, "swf" and "svg" kFormatNone (vector formats, not written here), any other BMP.
 int PictureFormatOfPath(const std::string& path);
 
-// The open animations a written picture is also added to; null ones get nothing.
+// The open animations a written picture is also added to (null ones get nothing), and
+// the colour (0x00BBGGRR) a PNG file takes as its transparent one, when any.
 struct CPictureFrames {
   CMngWriter* mng = nullptr;
   CGifFile* gif = nullptr;
   GifFrameSetup gifSetup{};
+  std::optional<uint32_t> pngKeyColour;
 };
 
 // The palette pictures are written with: the characters' application palette while the

@@ -15,12 +15,14 @@ std::vector<tmb::ui::Binding> CAniBasePage::PageBindings() {
   CAniBaseValues& v = m_values.base;
   return {
       SignedEdit(kFramesEdit, &v.m_nFrames, kSheetMinFrames, kSheetMaxFrames, "コマ枚数"),
-      SpinButton(kFramesSpin, kFramesEdit, kSheetMinFrames, kSheetMaxFrames),
+      SpinButton(kFramesSpin, kFramesEdit, kSheetMinFrames, kSheetMaxFrameArrows),
       RadioChoice(368, &v.m_nMorph, {"しない", "する"}, "モーフィング：字形の変化"),
       RadioChoice(369, &v.m_nWarp, {"しない", "する"}, "ワーピング：可動変換値の変化"),
       RadioChoice(365, &v.m_nDirection, {"A→B", "B→A"}, "方向"),
       RadioChoice(367, &v.m_nMedianMode, {"順次", "指定中央値"}, "崩し"),
       SignedEdit(366, &v.m_nMedianValue, 0, kSheetMaxMedian, "崩し中央値"),
+      // The arrows run as far as the edit: arrows held to 0..100 would take a median of
+      // 500 down to 99 at one step.
       SpinButton(412, 366, 0, kSheetMaxMedian),
       SignedEdit(402, &v.m_nSplit, 0, kSheetMaxPercent, "分割位置"),
       Slider(409, &v.m_nSplit, 0, kSheetMaxPercent, 402, ""),

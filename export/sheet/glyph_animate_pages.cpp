@@ -33,7 +33,7 @@ std::vector<tmb::ui::Binding> CGlyphAnimMotionPage::MotionLines(int* stretch, in
       SignedEdit(436, stretch, 0, kSheetMaxStretch, "伸張許容度 (弱 .. 強)"),
       Slider(435, nullptr, 0, kSheetMaxStretch, 436, ""),
       SignedEdit(kFramesEdit, frames, kSheetMinFrames, kSheetMaxFrames, "コマ枚数"),
-      SpinButton(kFramesSpin, kFramesEdit, kSheetMinFrames, kSheetMaxFrames),
+      SpinButton(kFramesSpin, kFramesEdit, kSheetMinFrames, kSheetMaxFrameArrows),
       SignedEdit(402, split, 0, kSheetMaxPercent, "分割位置"),
       Slider(409, nullptr, 0, kSheetMaxPercent, 402, ""),
   };

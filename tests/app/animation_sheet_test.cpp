@@ -14,9 +14,11 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <QWindow>
 #include <QSplitter>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <set>
@@ -34,6 +36,7 @@
 #include "export/sheet/ani_base_page.h"
 #include "export/sheet/ani_p_sheet.h"
 #include "export/sheet/ani_save_page.h"
+#include "export/sheet/animate_font_page.h"
 #include "export/sheet/animate_save_ex_page.h"
 #include "export/swf/swf_animation_export.h"
 #include "imageedit/editor/area_setting.h"
@@ -393,6 +396,75 @@ TEST_F(AnimationSheet, RunOnEachPageAppliesItsValueToBothWindowsAndMakesNoAnimat
   EXPECT_TRUE(messages.ids.empty());
 }
 
+// The font correction tab is the current window's own: confirmed, it goes into that
+// window's record alone, and a page confirmed later from the other window leaves it.
+TEST_F(AnimationSheet, TheFontCorrectionTabStaysWithTheWindowItWasSetIn) {
+  constexpr size_t kEdgeEmphasis = 260;
+  LoadBothWindows();
+  SetBoth(kEdgeEmphasis, 0);
+  SetBoth(kAnimFrames, 3);
+  frame()->ActivateViewOfKind(kKindDrawB, 0);
+  ASSERT_TRUE(ChooseMenu({"动画", "形状補正"}));
+  Type(CAnimateFont::kEdgeEdit, QStringLiteral("3"));
+  Click(CAniPage::kConfirm);
+  EXPECT_EQ(Record(kKindDrawB).m_param[kEdgeEmphasis], 3);
+  EXPECT_EQ(Record(kKindDrawA).m_param[kEdgeEmphasis], 0);
+
+  frame()->ActivateViewOfKind(kKindDrawA, 0);
+  ASSERT_TRUE(ChooseMenu({"动画", "基本設定"}));
+  Type(CAniBasePage::kFramesEdit, QStringLiteral("4"));
+  Click(CAniPage::kConfirm);
+  for (int kind : {kKindDrawA, kKindDrawB}) EXPECT_EQ(Record(kind).m_param[kAnimFrames], 4) << kind;
+  EXPECT_EQ(Record(kKindDrawB).m_param[kEdgeEmphasis], 3);
+  EXPECT_EQ(Record(kKindDrawA).m_param[kEdgeEmphasis], 0);
+  EXPECT_TRUE(messages.ids.empty());
+}
+
+// The transparency switch at 2 makes the paper of each PNG frame picture transparent (a
+// tRNS chunk of the paper colour), whether a movie is made or not; at 1 it is for the
+// movies only, and at either it is not for the pictures of other commands.
+TEST_F(AnimationSheet, AFramePictureInPngTakesThePaperAsTransparentWhenTheSwitchIsTwo) {
+  LoadBothWindows();
+  SetBoth(kAnimFrames, 2);
+  SetBoth(kAnimFrameFiles, 1);
+  SetBoth(kAnimFrameFormat, 1);  // PNG
+  const auto paper = uint32_t(Record(kKindDrawA).m_param[kAnimPaperColour]);
+  const std::vector<uint8_t> chunk = {0, 0, 0, 6, 't', 'R', 'N', 'S', 0, uint8_t(paper), 0, uint8_t(paper >> 8),
+                                      0, uint8_t(paper >> 16)};
+  const std::string type = "tRNS";
+  const std::filesystem::path picture = dir / "play_01.png";
+  const struct {
+    int transparent, mng;
+  } runs[] = {{1, 0}, {2, 0}, {2, 1}};
+  for (const auto [transparent, mng] : runs) {
+    SCOPED_TRACE(testing::Message() << transparent << (mng ? " with a movie" : ""));
+    SetBoth(kAnimMngTransparent, transparent);
+    SetBoth(kAnimMng, mng);
+    std::filesystem::remove(picture);
+    std::filesystem::remove(dir / "play.mng");
+    ASSERT_TRUE(ChooseMenu({"动画", "基本設定"}));
+    Click(CAniBasePage::kShowButton);
+    EXPECT_EQ(Record(kKindDrawA).m_param[kAnimMngTransparent], transparent) << "the page keeps the switch";
+    EXPECT_EQ(std::filesystem::exists(dir / "play.mng"), mng == 1);
+    const std::vector<uint8_t> bytes = FileBytes(picture);
+    ASSERT_FALSE(bytes.empty());
+    const bool named = std::search(bytes.begin(), bytes.end(), type.begin(), type.end()) != bytes.end();
+    EXPECT_EQ(named, transparent == 2);
+    if (transparent == 2) {
+      EXPECT_NE(std::search(bytes.begin(), bytes.end(), chunk.begin(), chunk.end()), bytes.end());
+    }
+  }
+  // The switch is the animation's: a picture the user exports stays opaque.
+  const std::filesystem::path exported = dir / "export.png";
+  chooser.Next(exported.string());
+  ASSERT_TRUE(ChooseMenu({"文件", "输出"}));
+  const std::vector<uint8_t> bytes = FileBytes(exported);
+  ASSERT_FALSE(bytes.empty());
+  EXPECT_EQ(std::search(bytes.begin(), bytes.end(), type.begin(), type.end()), bytes.end());
+  EXPECT_TRUE(messages.ids.empty());
+  ExpectPngcheckPasses(picture);
+}
+
 TEST_F(AnimationSheet, ShowMakesTheAnimationWithItsOutputsAndItsSwfMovie) {
   LoadBothWindows();
   SetBoth(kAnimFrames, 3);
@@ -667,6 +739,43 @@ TEST_F(AnimationSheet, AFrameCountOutOfRangeIsToldByEveryButtonThatConfirms) {
     EXPECT_NE(Record(kKindDrawA).m_param[kAnimFrames], 300);
     frame()->HideAnimationSheet();
   }
+}
+
+// The arrows beside the motion tab's numbers step from the number in their edit: a
+// median of 500, which the edit takes, goes to 499; the frame count's arrows run on past
+// the hundred frames the page takes, and the page tells such a count when it confirms.
+TEST_F(AnimationSheet, TheMotionTabsArrowsStepFromTheNumberInTheirEdit) {
+  LoadBothWindows();
+  SetBoth(kAnimFrames, 3);
+  ASSERT_TRUE(ChooseMenu({"动画", "基本設定"}));
+  QCoreApplication::processEvents();
+  const struct {
+    int edit, arrows;
+    const char* typed;
+    int arrow;  // 0 up, 1 down
+    const char* after;
+  } cases[] = {
+      {366, 412, "500", 1, "499"},
+      {CAniBasePage::kFramesEdit, CAniBasePage::kFramesSpin, "100", 0, "101"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    auto* edit = qobject_cast<QLineEdit*>(ShownPage().Control(c.edit));
+    QWidget* spin = ShownPage().Control(c.arrows);
+    ASSERT_TRUE(edit && spin);
+    QTest::mouseClick(edit, Qt::LeftButton);
+    edit->selectAll();
+    QTest::keyClicks(edit, c.typed);
+    const QList<QToolButton*> buttons = spin->findChildren<QToolButton*>();
+    ASSERT_EQ(buttons.size(), 2);
+    QTest::mouseClick(buttons[c.arrow], Qt::LeftButton);
+    EXPECT_EQ(edit->text(), QString::fromUtf8(c.after));
+  }
+  Click(CAniPage::kConfirm);
+  EXPECT_EQ(messages.ids, std::vector<int>{61501});
+  EXPECT_TRUE(SheetShown());
+  EXPECT_EQ(Record(kKindDrawA).m_param[kAnimFrames], 3);
+  frame()->HideAnimationSheet();
 }
 
 // "読込・実行" on the file extension page asks for the list file; a chosen one is kept

@@ -1,8 +1,5 @@
 // Character data files through the application: the File menu's open, save and save as,
 // the one-touch conversion and dropped files, with the user's answers scripted.
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
@@ -26,6 +23,7 @@
 #include "support/path_points.h"
 #include "support/read_only_folder.h"
 #include "support/small_disk.h"
+#include "support/store_file_holder.h"
 #include "support/temp_dir.h"
 #include "support/ui/menu_path.h"
 
@@ -86,26 +84,6 @@ TEST_F(CharFiles, TheOpenCommandLoadsBothPartsIntoWindowsAAndB) {
   ASSERT_EQ(Record(kKindDrawB).m_nPoints, 2);
   EXPECT_EQ(Record(kKindDrawB).m_pPoints[1].x, 300);
 }
-
-// Another program that holds a store file: the file opened apart and locked until the
-// object goes. A lock belongs to its opening of the file, so the program's own opening
-// waits for it as for another program's.
-class StoreFileHolder {
- public:
-  explicit StoreFileHolder(const fs::path& file) : fd_(open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644)) {
-    holding_ = fd_ >= 0 && flock(fd_, LOCK_EX | LOCK_NB) == 0;
-  }
-  ~StoreFileHolder() {
-    if (fd_ >= 0) close(fd_);
-  }
-  StoreFileHolder(const StoreFileHolder&) = delete;
-  StoreFileHolder& operator=(const StoreFileHolder&) = delete;
-  bool holding() const { return holding_; }
-
- private:
-  int fd_;
-  bool holding_ = false;
-};
 
 // A store that cannot be written while a file is opened (a full disk, a store another
 // program holds past the wait) is told as what it is, not as a damaged file. The file

@@ -4,6 +4,7 @@
 // the sheets of a window kind and undo's enabling.
 #include <QSplitter>
 #include <QTest>
+#include <functional>
 
 #include "app/app_fixture.h"
 #include "app/conversion_switches.h"
@@ -11,6 +12,7 @@
 #include "app/tmb_document.h"
 #include "core/record/param_defaults.h"
 #include "resources/command_ids.h"
+#include "support/ui/menu_path.h"
 #include "support/ui/paint_counter.h"
 #include "views/tmb_view.h"
 
@@ -257,6 +259,31 @@ TEST_F(FrameCommandValues, SheetCommandsAddressTheWindowTheCurrentKindResolvesTo
     const int kind = c.showsB ? kKindDrawB : kKindDrawA;
     EXPECT_EQ(GetViewOfKind(kKindCurrentDraw), View(kind)) << c.id;
     EXPECT_EQ(GetDocumentOfKind(kKindCurrentDraw), GetDocumentOfKind(kind)) << c.id;
+  }
+}
+
+// "進行先文字列" and the font-axis window's "表示" show the sheet of window B: the
+// current window is B's for the document as for the view, so a switch chosen next goes
+// into B's record, the one whose view is drawn and whose sheet is shown, and A's stays.
+TEST_F(FrameCommandValues, AfterASheetOfBIsShownFromTheMenusTheSwitchesGoToBsRecord) {
+  constexpr int kOutlineSwitch = 33174, kOutlineParam = 310 + 41;
+  const std::function<bool()> roads[] = {
+      [this] { return ChooseMenuItem(frame()->menuBar(), {"形状", "進行先文字列"}); },
+      [this] { return ChooseMenuItem(frame()->menuBar(), {"窗口", "フォント軸ウィンドウ", "表示"}); },
+  };
+  for (const auto& road : roads) {
+    SCOPED_TRACE(&road == &roads[0] ? "進行先文字列" : "表示");
+    MakeCurrent(kKindDrawB);
+    MakeCurrent(kKindDrawA);
+    const int a = Record(kKindDrawA).m_param[kOutlineParam];
+    const int b = Record(kKindDrawB).m_param[kOutlineParam];
+    ASSERT_TRUE(road());
+    ASSERT_TRUE(frame()->m_pSheetFrameB && frame()->m_pSheetFrameB->isVisible());
+    ASSERT_TRUE(ChooseMenuItem(frame()->menuBar(), {"设置", "詳細変換", "輪郭"}));
+    EXPECT_EQ(Record(kKindDrawB).m_param[kOutlineParam], b ? 0 : 1);
+    EXPECT_EQ(Record(kKindDrawA).m_param[kOutlineParam], a);
+    EXPECT_EQ(Checked(kOutlineSwitch), b == 0);
+    frame()->m_pSheetFrameB->hide();
   }
 }
 

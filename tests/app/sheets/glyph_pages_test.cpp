@@ -416,7 +416,8 @@ TEST_F(GlyphPages, CancelShowsTheRecordAgain) {
 }
 
 // Each animation page's "実行" and "OK" apply the sheet's tabs, as the user left them, to
-// both windows' records; the page's own change stays on the page.
+// both windows' records, but for the font correction tab, which is the current window's
+// own; the page's own change stays on the page.
 TEST_F(GlyphPages, AnAnimationPageAppliesTheSheetsTabsToEveryWindowInsteadOfItsOwnValues) {
   struct Case {
     const char* name;
@@ -451,8 +452,9 @@ TEST_F(GlyphPages, AnAnimationPageAppliesTheSheetsTabsToEveryWindowInsteadOfItsO
         EXPECT_EQ(r->m_param[146], 99) << "the tab's strength";
         EXPECT_EQ(r->m_param[50], 12) << "the motion tab's frames, not the page's";
         EXPECT_EQ(r->m_param[71], 60);
-        EXPECT_EQ(r->m_param[267], 210) << "the font tab's smoothing, not the page's";
       }
+      EXPECT_EQ(Record().m_param[267], 210) << "the font tab's smoothing, not the page's";
+      EXPECT_EQ(b.m_param[267], 5) << "B keeps its own font correction";
       EXPECT_EQ(Edit(&page, c.edit)->text().toInt(), c.value) << "the page keeps its value";
     }
   }

@@ -196,6 +196,22 @@ TEST_F(EffectDef, TheOneTouchDialogTellsWhyAScriptCannotRun) {
   }
 }
 
+// A script saved with the line ends of Linux text files runs every line, as one with
+// CR LF does.
+TEST_F(EffectDef, TheOneTouchDialogRunsAScriptWithLinuxLineEnds) {
+  const fs::path path = WriteScript("ef_lf.txt", "浮き彫り 4 ON\n影 2\n");
+  dialogs.oneTouch = [&](COneTouchEffectDlg& d) {
+    d.m_strFile = path.string();
+    d.m_nAction = 1;
+    return kAnswerOk;
+  };
+  EXPECT_EQ(def->RunOneTouchDialog(), 1);
+  EXPECT_EQ(Entries(*def), (std::vector<int>{6, 7}));
+  EXPECT_EQ(def->m_value1[6], 4);
+  EXPECT_EQ(def->m_value1[7], 2);
+  EXPECT_TRUE(messages.ids.empty());
+}
+
 TEST_F(EffectDef, TheOneTouchDialogShowsAndTakesBackTheDefinitionsChoices) {
   const fs::path script = WriteScript("ef輪郭影.txt", "輪郭抽出\r\n影 5 (0,0,0) ON\r\n");
   def->m_nColourSource = 1;

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "core/path/stroke_path.h"
 #include "core/record/log_font.h"
 #include "core/store/char_store.h"
+#include "core/store/held_strokes.h"
 #include "core/store/point_record.h"
 #include "core/store/store_records.h"
 #include "core/text/text_settings.h"
@@ -19,6 +21,7 @@
 #include "support/file_bytes.h"
 #include "support/path_points.h"
 #include "support/scripted_messages.h"
+#include "support/store_file_holder.h"
 #include "support/store_folder.h"
 
 namespace {
@@ -85,6 +88,15 @@ class CharStoreTest : public ::testing::Test {
     CStrokePath path(1000);
     Set(path, points);
     ASSERT_EQ(store.AddFontCharacter(entry, path), 1);
+  }
+  // Both temporary sets with the character "a" and the picture "p.bmp", each of path.
+  static void FillTemporarySets(const CStrokePath& path) {
+    for (int set : {1, 2}) {
+      CharStore store;
+      ASSERT_EQ(store.MakeFileNames(set, false, false), 1);
+      ASSERT_EQ(store.AddFontCharacter(Entry("a"), path), 1);
+      ASSERT_EQ(store.AddPicture("p.bmp", path, path), 0);
+    }
   }
 
   tmb::test::ScopedStoreFolder folder_;
@@ -341,12 +353,7 @@ TEST_F(CharStoreTest, PictureEntriesOutsideTheIndexLoadNothing) {
 TEST_F(CharStoreTest, RemovingTemporarySetsDeletesTheirFilesOnly) {
   CStrokePath path(10);
   Set(path, Strokes(0, 2));
-  for (int set : {1, 2}) {
-    CharStore store;
-    ASSERT_EQ(store.MakeFileNames(set, false, false), 1);
-    ASSERT_EQ(store.AddFontCharacter(Entry("a"), path), 1);
-    ASSERT_EQ(store.AddPicture("p.bmp", path, path), 0);
-  }
+  FillTemporarySets(path);
   Add(Entry("a"), Strokes(0, 1));
   auto exists = [&](const char* name) { return fs::exists(folder_ / name); };
   ASSERT_TRUE(exists("fontdata_tmp1.idx") && exists("picdata_tmp2.dat"));
@@ -363,6 +370,41 @@ TEST_F(CharStoreTest, RemovingTemporarySetsDeletesTheirFilesOnly) {
     EXPECT_FALSE(exists(name)) << name;
   }
   EXPECT_TRUE(exists("fontdata.idx") && exists("fontdata.dat"));
+}
+
+// A set with a file another program holds past the wait stays whole, its files before
+// the held one included, and so does what it holds in memory; the other set goes, and
+// once the file is let go the set is deleted.
+TEST_F(CharStoreTest, ATemporarySetWithAFileHeldElsewhereStaysWhole) {
+  CStrokePath path(10);
+  Set(path, Strokes(0, 2));
+  FillTemporarySets(path);
+  for (int set : {1, 2}) {
+    auto held = std::make_shared<std::vector<HeldCharacter>>();
+    held->push_back(HoldCopy(Entry("a"), path, nullptr));
+    HoldCharacters(set, held);
+  }
+  const char* set1[] = {"fontdata_tmp1.idx", "fontdata_tmp1.dat", "picdata_tmp1.idx", "picdata_tmp1.dat"};
+  std::vector<std::vector<uint8_t>> before;
+  for (const char* name : set1) before.push_back(FileBytes(folder_ / name));
+  {
+    tmb::test::StoreFileHolder holder(folder_ / "picdata_tmp1.idx");
+    ASSERT_TRUE(holder.holding());
+    EXPECT_EQ(CharStore().RemoveTempFiles(-1), -1);
+    for (size_t i = 0; i < std::size(set1); ++i) EXPECT_EQ(FileBytes(folder_ / set1[i]), before[i]) << set1[i];
+    EXPECT_NE(HeldCharactersOfSet(1), nullptr);
+    for (const char* name : {"fontdata_tmp2.idx", "fontdata_tmp2.dat", "picdata_tmp2.idx", "picdata_tmp2.dat"}) {
+      EXPECT_FALSE(fs::exists(folder_ / name)) << name;
+    }
+    EXPECT_EQ(HeldCharactersOfSet(2), nullptr);
+  }
+  CharStore store;
+  ASSERT_EQ(store.MakeFileNames(1, false, false), 1);
+  CStrokePath p1(10), p2(10);
+  EXPECT_EQ(store.LoadCharacter(Entry("a"), p1, p2), 1) << "the set still finds its character";
+  EXPECT_EQ(CharStore().RemoveTempFiles(1), 1);
+  for (const char* name : set1) EXPECT_FALSE(fs::exists(folder_ / name)) << name;
+  EXPECT_EQ(HeldCharactersOfSet(1), nullptr);
 }
 
 TEST_F(CharStoreTest, AFailedIndexWriteIsReportedAndLeavesBothFilesAsTheyWere) {

@@ -190,20 +190,26 @@ TEST_F(AnimSheetCopies, APageNumberCopiesOnlyItsPage) {
   }
 }
 
-TEST_F(AnimSheetCopies, AConfirmWritesAllSixPagesIntoEachOfThreeWindows) {
+// The font correction is each window's own: a confirm leaves it in every record.
+TEST_F(AnimSheetCopies, AConfirmWritesTheFiveTabsIntoEachOfThreeWindowsAndLeavesTheirFontCorrection) {
   CharWindows windows({kKindDrawA, kKindDrawB, kKindFontAxis});
   gDrawState.m_nCharWindows = 3;
   gDrawState.m_charWindowKinds = {kKindDrawA, kKindDrawB, kKindFontAxis};
+  const int kinds[] = {kKindDrawA, kKindDrawB, kKindFontAxis};
+  for (int i = 0; i < 3; ++i) AnimFromFontPage(windows.Record(kinds[i]), CAnimateFontValues{i, 20 + i, 30 + i, i % 2});
   EXPECT_EQ(ApplyAnimSheetToAllDocs(DistinctSheet()), 3);
-  for (int kind : {kKindDrawA, kKindDrawB, kKindFontAxis}) {
-    SCOPED_TRACE(kind);
-    const ParamBlock& p = windows.Record(kind).m_param;
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(kinds[i]);
+    const ParamBlock& p = windows.Record(kinds[i]).m_param;
     EXPECT_EQ(p[kAnimFrames], 8);   // motion
     EXPECT_EQ(p[kAnimAvi], 1);      // file
     EXPECT_EQ(p[263], 1500);        // special motion
     EXPECT_EQ(p[281], 2);           // file extension
     EXPECT_EQ(p[256], 1);           // SWF
-    EXPECT_EQ(p[260], 4);           // font correction
+    EXPECT_EQ(p[260], i);           // font correction, the window's own
+    EXPECT_EQ(p[261], 20 + i);
+    EXPECT_EQ(p[267], 30 + i);
+    EXPECT_EQ(p[266], i % 2);
   }
 }
 

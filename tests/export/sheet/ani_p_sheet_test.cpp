@@ -95,12 +95,13 @@ TEST_F(AniSheet, SixPagesInTheirOrderEachWithControlsOfTheirOwnIds) {
   EXPECT_EQ(dialogs.shown, (std::vector<int>{281, 274}));
 }
 
-TEST_F(AniSheet, TheFrameCountKeepsOneRangeInItsEditAndItsSpin) {
+// The frame count's arrows run to 1000; the edit takes 2 to 100 and tells any other count.
+TEST_F(AniSheet, TheFrameCountsEditTakesTwoToAHundredAndItsArrowsRunToAThousand) {
   CAniPage& motion = Page(CAniPSheet::kTabMotion);
   auto* spin = qobject_cast<QSpinBox*>(motion.Control(CAniBasePage::kFramesSpin));
   ASSERT_NE(spin, nullptr);
   EXPECT_EQ(spin->minimum(), kSheetMinFrames);
-  EXPECT_EQ(spin->maximum(), kSheetMaxFrames);
+  EXPECT_EQ(spin->maximum(), kSheetMaxFrameArrows);
   struct Case {
     const char* text;
     bool accepted;
