@@ -44,16 +44,7 @@ std::vector<tmb::ui::Binding> COutlinesDlg::PageBindings() {
 void COutlinesDlg::OnControlNotify(int id, tmb::ui::Notify code) {
   if (code != tmb::ui::Notify::kClicked) return;
   if (id == kFontPageButton) {
-    // A copy of the block goes to the font page; OK brings it back.
-    CTextSettings& block = m_pRecord ? m_pRecord->m_textSettings[0] : m_block;
-    CFontPageDlg fontPage(m_nWindowKind);
-    if (!tmb::ui::IsAccepted(fontPage.Run(block))) return;
-    if (m_pRecord) {
-      m_block.CopyFrom(block, 0);
-      m_pRecord->m_nOutlineDirty = 1;
-      m_pRecord->m_bModified = 1;
-    }
-    ShowValues();
+    RunFontPage();
     return;
   }
   if (id == kFontButton) {
@@ -70,6 +61,26 @@ void COutlinesDlg::OnControlNotify(int id, tmb::ui::Notify code) {
   for (int button : kModeButtons) {
     if (id == button) ApplyEnabling();
   }
+}
+
+void COutlinesDlg::RunFontPage() {
+  // A copy of the block goes to the font page; OK brings it back.
+  CTextSettings& block = m_pRecord ? m_pRecord->m_textSettings[0] : m_block;
+  CFontPageDlg fontPage(m_nWindowKind);
+  if (!tmb::ui::IsAccepted(fontPage.Run(block))) {
+    // The font page's Cancel, as every page's of the sheet, reloads the pages.
+    if (m_onReload) m_onReload();
+    return;
+  }
+  if (m_pRecord) {
+    m_block.CopyFrom(block, 0);
+    m_pRecord->m_nOutlineDirty = 1;
+    m_pRecord->m_bModified = 1;
+  }
+  ShowValues();
+  // The font page's OK hands the sheet over and shows the character, once the block is
+  // back in the record, so that the picture shows the new text.
+  if (m_pRecord && m_onApply) m_onApply();
 }
 
 void COutlinesDlg::ApplyEnabling() {
