@@ -4,10 +4,33 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "platform/ui/binding_form.h"
 
 namespace tmb::ui {
+
+namespace {
+
+// A tab widget as tall as the page in front: QTabWidget is as tall as its tallest page,
+// so a sheet that once showed a tall page would stay tall on every other. The pages not
+// in front ask for no height (their size policy says so); the hint takes the front
+// page's height in place of the tallest one's.
+class FrontPageTabs final : public QTabWidget {
+ public:
+  using QTabWidget::QTabWidget;
+  QSize sizeHint() const override {
+    QSize hint = QTabWidget::sizeHint();
+    const QWidget* front = currentWidget();
+    if (!front) return hint;
+    int tallest = 0;
+    for (int i = 0; i < count(); ++i) tallest = std::max(tallest, widget(i)->sizeHint().height());
+    hint.setHeight(hint.height() - tallest + front->sizeHint().height());
+    return hint;
+  }
+};
+
+}  // namespace
 
 PropertyPage::PropertyPage(int templateId, const std::string& caption)
     : templateId_(templateId), caption_(caption) {
@@ -26,6 +49,9 @@ bool PropertyPage::OnSetActive() {
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(form_);
     layout->addStretch();
+    // Shown now rather than by the layout's queued show, so that the page has its size
+    // for the sheet that fits itself to it.
+    form_->show();
   }
   form_->UpdateData(false);
   if (first) OnInitDialog();
@@ -33,7 +59,7 @@ bool PropertyPage::OnSetActive() {
 }
 
 PropertySheet::PropertySheet(const std::string& caption, QWidget* parent, ButtonRow row)
-    : QWidget(parent), tabs_(new QTabWidget(this)) {
+    : QWidget(parent), tabs_(new FrontPageTabs(this)) {
   setWindowTitle(QString::fromStdString(caption));
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(tabs_);
@@ -74,7 +100,24 @@ bool PropertySheet::SetActivePage(int index) {
     tabs_->setCurrentIndex(index);
   }
   next->OnSetActive();
+  FitToFrontPage();
   return true;
+}
+
+void PropertySheet::FitToFrontPage() {
+  for (int i = 0; i < pageCount(); ++i) {
+    Page(i)->setSizePolicy(QSizePolicy::Preferred, i == current_ ? QSizePolicy::Preferred : QSizePolicy::Ignored);
+  }
+  tabs_->updateGeometry();
+  QWidget* top = window();
+  for (QWidget* w = tabs_; w; w = w->isWindow() ? nullptr : w->parentWidget()) {
+    if (QLayout* l = w->layout()) l->invalidate();
+  }
+  // The window's least size follows the front page before it is resized: it keeps the
+  // width the user gave it, and takes the front page's height.
+  if (QLayout* l = top->layout()) l->activate();
+  const int height = std::max(top->sizeHint().height(), top->minimumSizeHint().height());
+  if (height > 0 && height != top->height()) top->resize(top->width(), height);
 }
 
 bool PropertySheet::Apply() {

@@ -76,6 +76,9 @@ class PropertySheet : public QWidget {
   void Closed();
 
  private:
+  // The window takes the height of the page in front.
+  void FitToFrontPage();
+
   QTabWidget* tabs_;
   int current_ = -1;
 };
