@@ -12,17 +12,18 @@ namespace tmb::ui {
 
 namespace {
 
-// A tab widget as tall as the page in front: QTabWidget is as tall as its tallest page,
-// so a sheet that once showed a tall page would stay tall on every other. The pages not
-// in front ask for no height (their size policy says so); the hint takes the front
-// page's height in place of the tallest one's.
+// A tab widget that can be as tall as the page in front: QTabWidget is as tall as its
+// tallest page, so a sheet that once showed a tall page would stay tall on every other.
+// The pages not in front ask for no height (their size policy says so); the hint takes
+// the front page's height in place of the tallest one's.
 class FrontPageTabs final : public QTabWidget {
  public:
   using QTabWidget::QTabWidget;
+  bool frontOnly = false;
   QSize sizeHint() const override {
     QSize hint = QTabWidget::sizeHint();
     const QWidget* front = currentWidget();
-    if (!front) return hint;
+    if (!frontOnly || !front) return hint;
     int tallest = 0;
     for (int i = 0; i < count(); ++i) tallest = std::max(tallest, widget(i)->sizeHint().height());
     hint.setHeight(hint.height() - tallest + front->sizeHint().height());
@@ -100,22 +101,26 @@ bool PropertySheet::SetActivePage(int index) {
     tabs_->setCurrentIndex(index);
   }
   next->OnSetActive();
-  FitToFrontPage();
+  if (fitsFrontPage_) FitToFrontPage();
   return true;
+}
+
+void PropertySheet::FitToFrontPage(bool on) {
+  fitsFrontPage_ = on;
+  static_cast<FrontPageTabs*>(tabs_)->frontOnly = on;
+  if (on && current_ >= 0) FitToFrontPage();
 }
 
 void PropertySheet::FitToFrontPage() {
   for (int i = 0; i < pageCount(); ++i) {
     Page(i)->setSizePolicy(QSizePolicy::Preferred, i == current_ ? QSizePolicy::Preferred : QSizePolicy::Ignored);
   }
-  tabs_->updateGeometry();
+  // Every layout from the tabs out to the window forgets the sizes it keeps, so that the
+  // window's least size follows the front page before the window is resized.
   QWidget* top = window();
-  for (QWidget* w = tabs_; w; w = w->isWindow() ? nullptr : w->parentWidget()) {
-    if (QLayout* l = w->layout()) l->invalidate();
-  }
-  // The window's least size follows the front page before it is resized: it keeps the
-  // width the user gave it, and takes the front page's height.
+  for (QWidget* w = tabs_; w != top; w = w->parentWidget()) w->updateGeometry();
   if (QLayout* l = top->layout()) l->activate();
+  // The window keeps the width the user gave it and takes the front page's height.
   const int height = std::max(top->sizeHint().height(), top->minimumSizeHint().height());
   if (height > 0 && height != top->height()) top->resize(top->width(), height);
 }
