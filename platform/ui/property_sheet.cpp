@@ -50,9 +50,6 @@ bool PropertyPage::OnSetActive() {
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(form_);
     layout->addStretch();
-    // Shown now rather than by the layout's queued show, so that the page has its size
-    // for the sheet that fits itself to it.
-    form_->show();
   }
   form_->UpdateData(false);
   if (first) OnInitDialog();
@@ -112,6 +109,11 @@ void PropertySheet::FitToFrontPage(bool on) {
 }
 
 void PropertySheet::FitToFrontPage() {
+  // The controls of a page built just now wait for the next events to be shown, and
+  // until then have no size: they are shown now.
+  for (QWidget* child : Page(current_)->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (child->isHidden() && !child->testAttribute(Qt::WA_WState_ExplicitShowHide)) child->show();
+  }
   for (int i = 0; i < pageCount(); ++i) {
     Page(i)->setSizePolicy(QSizePolicy::Preferred, i == current_ ? QSizePolicy::Preferred : QSizePolicy::Ignored);
   }
