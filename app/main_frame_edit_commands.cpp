@@ -80,6 +80,11 @@ void CMainFrame::RegisterEditCommands() {
   OnCommand(tmb::kCmdClearAll, OnCurrentView(&CTmbView::ClearAll));
   OnCommand(tmb::kCmdEraseLastStroke, OnCurrentView(&CTmbView::RedrawAfterErase, 0));
   OnCommand(tmb::kCmdEraseFromNearest, OnCurrentView(&CTmbView::RedrawAfterErase, 1));
+  // The erase from the nearby part on needs the point of a right press on the window.
+  OnUpdate(tmb::kCmdEraseFromNearest, [](tmb::ui::CommandUpdate& u) {
+    const CTmbView* view = PeekCurrentView();
+    u.Enable(view && view->HasErasePoint());
+  });
   OnCommand(tmb::kCmdEditTempSave, OnCurrentDoc(&CTmbDoc::TempSave));
   OnCommand(tmb::kCmdEditTempLoad, OnCurrentView(&CTmbView::RestoreCharacter, 1));
   OnCommand(tmb::kCmdCopyAToB, OnCurrentView(&CTmbView::CopyDataBetweenWindows, 0));

@@ -170,7 +170,11 @@ class CTmbView : public tmb::ui::View, public COutlinePreviewView, public CPrint
 
   // ---- editing the character
   void EraseStrokes(tmb::DeviceContext& dc, int x, int y, int mode);
+  // Mode 1 erases from the point of the last right press on the paper; before any press
+  // there is no point, and it erases nothing.
   void RedrawAfterErase(int mode);
+  // Whether a right press on the paper gave the erase from the nearby part on its point.
+  bool HasErasePoint() const { return m_bErasePointChosen != 0; }
   void SetEditMode(int mode);
   void ClearAll();
   void RestoreCharacter(int which);
@@ -432,6 +436,7 @@ class CTmbView : public tmb::ui::View, public COutlinePreviewView, public CPrint
   tmb::Surface m_panelPicture;  // what the registration panel's picture box shows
   tmb::Surface m_previewBlank;  // the blank page drawn on instead of the preview's picture
   tmb::Point m_ptErase{};  // paper point of the erase from the nearby part on
+  int32_t m_bErasePointChosen = 0;  // m_ptErase was set by a right press
 
   // Pen input: stroke capture, rubber bands, point edits, tablet sampling.
   tmb::Point m_ptLast{};

@@ -55,6 +55,9 @@ void CTmbView::EraseStrokes(tmb::DeviceContext& dc, int x, int y, int mode) {
 }
 
 void CTmbView::RedrawAfterErase(int mode) {
+  // Without a pressed point the nearest part would be the one nearest the paper's corner,
+  // and the erase would take the whole character with it.
+  if (mode == 1 && !HasErasePoint()) return;
   ClientDC dc(*this);
   EraseStrokes(dc, m_ptErase.x, m_ptErase.y, mode);
 }

@@ -68,6 +68,7 @@ void CTmbView::ShowContextMenu(tmb::Point device) {
   const tmb::Point p = LogicalOf(device);
   if (popup == tmb::kPopupDrawing || popup == tmb::kPopupEdit) {
     m_ptErase = {p.x - gDrawState.m_ptCanvasOrigin.x, p.y - gDrawState.m_ptCanvasOrigin.y};
+    m_bErasePointChosen = 1;
   }
   const CCharDataFull* rec = DrawnRecord();
   if (popup == tmb::kPopupEdit && !gDrawState.m_toolPanel.m_bShown && rec) NoteFramePartFlags(*rec);

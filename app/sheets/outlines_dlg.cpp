@@ -20,23 +20,28 @@ constexpr int kPreviewButton = 488;
 std::vector<tmb::ui::Binding> COutlinesDlg::PageBindings() {
   using namespace tmb::ui;
   OutlinesDlgValues& v = m_values;
+  CTextSettings& b = m_block;
   return {
-      RadioButtons({std::begin(kModeButtons), std::end(kModeButtons)}, &v.m_nMode, {"0", "1", "2"}, "モード"),
-      Label(482, "モード 0"),
-      Label(486, "モード 0"),
-      Label(487, "モード 0"),
+      RadioButtons({std::begin(kModeButtons), std::end(kModeButtons)}, &v.m_nMode,
+                   {"文字列", "フォント文字", "画像トレース"}, "アウトラインの元"),
+      // The statics of each mode name the mode; those after the first are blank.
+      Label(482, "文字列モード"),
+      Label(486, ""),
+      Label(487, ""),
       TextEdit(476, &v.m_strText, "文字列"),
       PushButton(kFontButton, "フォント"),
-      Label(493, "モード 1"),
-      Label(484, "モード 1"),
-      SignedEdit(494, &v.m_nValue494, 1, 10, "494"),
-      SignedEdit(495, &v.m_nValue495, 1, 10, "495"),
-      SignedEdit(508, &v.m_nValue508, 8, 256, "508"),
-      SignedEdit(509, &v.m_nValue509, 8, 256, "509"),
-      SignedEdit(506, &v.m_nValue506, 1, 64, "506"),
-      SignedEdit(507, &v.m_nValue507, 1, 64, "507"),
+      Label(493, "フォント文字モード"),
+      Label(484, ""),
+      // The layout values of the page's block: those that the font page's block brings
+      // back are shown again.
+      SignedEdit(494, &b.m_nCharsPerLine, 1, 10, "１行文字数"),
+      SignedEdit(495, &b.m_nLayout2, 1, 10, "第二レイアウト値"),
+      SignedEdit(508, &b.m_nCellSize, 8, 256, "基準フレーム: 大きさ"),
+      SignedEdit(509, &b.m_nGlyphSize, 8, 256, "グリフの大きさ"),
+      SignedEdit(506, &b.m_nFillValue, 1, 64, "塗りつぶし値"),
+      SignedEdit(507, &b.m_nValue10, 1, 64, "付加値"),
       PushButton(kPreviewButton, "プレビュー"),
-      Label(497, "モード 2"),
+      Label(497, "画像トレースモード"),
       PushButton(kFontPageButton, "フォント設定"),
   };
 }
@@ -44,16 +49,7 @@ std::vector<tmb::ui::Binding> COutlinesDlg::PageBindings() {
 void COutlinesDlg::OnControlNotify(int id, tmb::ui::Notify code) {
   if (code != tmb::ui::Notify::kClicked) return;
   if (id == kFontPageButton) {
-    // A copy of the block goes to the font page; OK brings it back.
-    CTextSettings& block = m_pRecord ? m_pRecord->m_textSettings[0] : m_block;
-    CFontPageDlg fontPage(m_nWindowKind);
-    if (!tmb::ui::IsAccepted(fontPage.Run(block))) return;
-    if (m_pRecord) {
-      m_block.CopyFrom(block, 0);
-      m_pRecord->m_nOutlineDirty = 1;
-      m_pRecord->m_bModified = 1;
-    }
-    ShowValues();
+    RunFontPage();
     return;
   }
   if (id == kFontButton) {
@@ -70,6 +66,26 @@ void COutlinesDlg::OnControlNotify(int id, tmb::ui::Notify code) {
   for (int button : kModeButtons) {
     if (id == button) ApplyEnabling();
   }
+}
+
+void COutlinesDlg::RunFontPage() {
+  // A copy of the block goes to the font page; OK brings it back.
+  CTextSettings& block = m_pRecord ? m_pRecord->m_textSettings[0] : m_block;
+  CFontPageDlg fontPage(m_nWindowKind);
+  if (!tmb::ui::IsAccepted(fontPage.Run(block))) {
+    // The font page's Cancel, as every page's of the sheet, reloads the pages.
+    if (m_onReload) m_onReload();
+    return;
+  }
+  if (m_pRecord) {
+    m_block.CopyFrom(block, 0);
+    m_pRecord->m_nOutlineDirty = 1;
+    m_pRecord->m_bModified = 1;
+  }
+  ShowValues();
+  // The font page's OK hands the sheet over and shows the character, once the block is
+  // back in the record, so that the picture shows the new text.
+  if (m_pRecord && m_onApply) m_onApply();
 }
 
 void COutlinesDlg::ApplyEnabling() {

@@ -30,4 +30,9 @@ class COutlinesDlg : public CShapeSheetPage {
   std::vector<tmb::ui::Binding> PageBindings() override;
   void OnControlNotify(int id, tmb::ui::Notify code) override;
   void ApplyEnabling() override;
+
+ private:
+  // 505: the font page on the record's first block; its OK hands the sheet over and
+  // redraws, its Cancel reloads the sheet's pages.
+  void RunFontPage();
 };

@@ -162,14 +162,9 @@ struct OutlineValues {
 };
 
 // Text-outline page (template 268): a text-settings block of its own; no record field.
+// The six number edits are the layout values of the page's own text-settings block.
 struct OutlinesDlgValues {
   std::string m_strText;  // 476, UTF-8
-  int m_nValue494 = 1;    // 494: 1..10
-  int m_nValue495 = 1;    // 495: 1..10
-  int m_nValue508 = 8;    // 508: 8..256
-  int m_nValue509 = 8;    // 509: 8..256
-  int m_nValue506 = 1;    // 506: 1..64
-  int m_nValue507 = 1;    // 507: 1..64
   int m_nMode = 0;        // 480: decides which controls are enabled
 };
 

@@ -4,10 +4,34 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "platform/ui/binding_form.h"
 
 namespace tmb::ui {
+
+namespace {
+
+// A tab widget that can be as tall as the page in front: QTabWidget is as tall as its
+// tallest page, so a sheet that once showed a tall page would stay tall on every other.
+// The pages not in front ask for no height (their size policy says so); the hint takes
+// the front page's height in place of the tallest one's.
+class FrontPageTabs final : public QTabWidget {
+ public:
+  using QTabWidget::QTabWidget;
+  bool frontOnly = false;
+  QSize sizeHint() const override {
+    QSize hint = QTabWidget::sizeHint();
+    const QWidget* front = currentWidget();
+    if (!frontOnly || !front) return hint;
+    int tallest = 0;
+    for (int i = 0; i < count(); ++i) tallest = std::max(tallest, widget(i)->sizeHint().height());
+    hint.setHeight(hint.height() - tallest + front->sizeHint().height());
+    return hint;
+  }
+};
+
+}  // namespace
 
 PropertyPage::PropertyPage(int templateId, const std::string& caption)
     : templateId_(templateId), caption_(caption) {
@@ -33,7 +57,7 @@ bool PropertyPage::OnSetActive() {
 }
 
 PropertySheet::PropertySheet(const std::string& caption, QWidget* parent, ButtonRow row)
-    : QWidget(parent), tabs_(new QTabWidget(this)) {
+    : QWidget(parent), tabs_(new FrontPageTabs(this)) {
   setWindowTitle(QString::fromStdString(caption));
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(tabs_);
@@ -74,7 +98,33 @@ bool PropertySheet::SetActivePage(int index) {
     tabs_->setCurrentIndex(index);
   }
   next->OnSetActive();
+  if (fitsFrontPage_) FitToFrontPage();
   return true;
+}
+
+void PropertySheet::FitToFrontPage(bool on) {
+  fitsFrontPage_ = on;
+  static_cast<FrontPageTabs*>(tabs_)->frontOnly = on;
+  if (on && current_ >= 0) FitToFrontPage();
+}
+
+void PropertySheet::FitToFrontPage() {
+  // The controls of a page built just now wait for the next events to be shown, and
+  // until then have no size: they are shown now.
+  for (QWidget* child : Page(current_)->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (child->isHidden() && !child->testAttribute(Qt::WA_WState_ExplicitShowHide)) child->show();
+  }
+  for (int i = 0; i < pageCount(); ++i) {
+    Page(i)->setSizePolicy(QSizePolicy::Preferred, i == current_ ? QSizePolicy::Preferred : QSizePolicy::Ignored);
+  }
+  // Every layout from the tabs out to the window forgets the sizes it keeps, so that the
+  // window's least size follows the front page before the window is resized.
+  QWidget* top = window();
+  for (QWidget* w = tabs_; w != top; w = w->parentWidget()) w->updateGeometry();
+  if (QLayout* l = top->layout()) l->activate();
+  // The window keeps the width the user gave it and takes the front page's height.
+  const int height = std::max(top->sizeHint().height(), top->minimumSizeHint().height());
+  if (height > 0 && height != top->height()) top->resize(top->width(), height);
 }
 
 bool PropertySheet::Apply() {

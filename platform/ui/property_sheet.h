@@ -67,6 +67,10 @@ class PropertySheet : public QWidget {
   // Brings page index to the front; false when the current page refused to leave.
   bool SetActivePage(int index);
 
+  // With on, the sheet's window takes the height of the page in front at every turn of
+  // the page; else (the default) the sheet is as tall as its tallest page shown so far.
+  void FitToFrontPage(bool on);
+
   // The three buttons; Apply and OK return false when a page kept a bad value.
   bool Apply();
   bool PressOk();
@@ -76,8 +80,12 @@ class PropertySheet : public QWidget {
   void Closed();
 
  private:
+  // The window takes the height of the page in front.
+  void FitToFrontPage();
+
   QTabWidget* tabs_;
   int current_ = -1;
+  bool fitsFrontPage_ = false;
 };
 
 }  // namespace tmb::ui

@@ -103,6 +103,10 @@ class FrameCommandWalk : public AppTest {
     regions.m_nCurrent = 0;
     doc->engine().m_char.m_nFrameEnd = 1;
     gDrawState.m_szUserFolder = dir.path().string();
+    // The erase from the nearby part on waits for a right press on the window.
+    CTmbView* view = CTmbView::ViewOfKind(gDrawState.ResolveKind(kKindCurrentDraw));
+    ASSERT_TRUE(view);
+    if (!view->HasErasePoint()) view->OnRButtonDown({120, 120});
   }
 
   TempDir dir;
@@ -160,6 +164,7 @@ const std::map<std::string, const char*> kWaiting = {
     {"edit popup: 书写顺序的更改:将确保文字接续到主框内文字的后面", "a part saved from the frame"},
     {"edit popup: 书写顺序的更改:将确保文字设置到全体的最开头", "a part saved from the frame"},
     {"editor menu bar: 画像編集 > 元に戻す", "an edit of the picture to undo"},
+    {"menu bar: 编辑 > 清除 > 删除接近部分以后笔划", "a right press on the window, from whose point it erases"},
 };
 
 // Push buttons of dialogs that the walk does not press to reach a dialog behind them.

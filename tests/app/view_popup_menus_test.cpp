@@ -3,6 +3,7 @@
 // edit menu on the strokes of the current edit rectangle.
 #include <QApplication>
 #include <QMenu>
+#include <QMenuBar>
 #include <QTimer>
 #include <QTest>
 
@@ -14,6 +15,7 @@
 #include "platform/ui/popup_menus.h"
 #include "resources/command_ids.h"
 #include "resources/menus.h"
+#include "support/ui/menu_path.h"
 #include "views/tmb_view.h"
 #include "views/tmb_view_area.h"
 #include "views/view_params.h"
@@ -262,6 +264,32 @@ TEST_F(ViewPopupMenus, AMoveAfterTheSavedStrokesWereErasedBeepsAndChangesNothing
   view->ClearFramePart(kFrameMoveAfter);
   EXPECT_EQ(messages.beeps, beeps + 1);
   EXPECT_EQ(Order(), (std::vector<int>{1}));
+}
+
+// The menu bar's erase from the nearby part on works from the point of the last right
+// press on the window; before any press it has no point, and is grey rather than erasing
+// from the paper's corner, which would take the whole character.
+TEST_F(ViewPopupMenus, TheMenuBarsEraseFromTheNearbyPartTakesThePointOfTheLastRightPress) {
+  for (int k : {1, 2, 3}) AddStroke(k);
+  gDrawState.m_nCurDrawKind = kKindDrawA;
+  QMenuBar* bar = frame()->menuBar();
+  const std::initializer_list<const char*> erase = {"编辑", "清除", "删除接近部分以后笔划"};
+  EXPECT_FALSE(ChooseMenuItem(bar, erase));
+  EXPECT_EQ(Order(), (std::vector<int>{1, 2, 3}));
+
+  // A right press on the second stroke; its menu is left without a choice.
+  const Point o = gDrawState.m_ptCanvasOrigin;
+  const Rect client = view->ClientRectLogical();
+  const QPoint onSecond(o.x - client.left + 200, o.y - client.top + 105);
+  QTest::mousePress(view->area()->viewport(), Qt::RightButton, {}, onSecond);
+  QTest::mouseRelease(view->area()->viewport(), Qt::RightButton, {}, onSecond);
+  ASSERT_FALSE(popups.names.empty());
+  ASSERT_TRUE(ChooseMenuItem(bar, erase));
+  EXPECT_EQ(Order(), std::vector<int>{1});
+  // The strokes written again are erased from the same point once more.
+  for (int k : {2, 3}) AddStroke(k);
+  ASSERT_TRUE(ChooseMenuItem(bar, erase));
+  EXPECT_EQ(Order(), std::vector<int>{1});
 }
 
 TEST_F(ViewPopupMenus, TheToolbarPopupOffersTheCopiesBetweenTheWindows) {

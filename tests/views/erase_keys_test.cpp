@@ -2,6 +2,7 @@
 // Ctrl+Z erase the last stroke, Home clears everything, and each of them can be undone.
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 
 #include "core/document/tmb_doc.h"
 #include "platform/ui/virtual_keys.h"
@@ -26,6 +27,15 @@ class EraseKeys : public DrawingViewTest {
     QKeyEvent up(QEvent::KeyRelease, key, mods);
     QCoreApplication::sendEvent(view->area(), &down);
     QCoreApplication::sendEvent(view->area(), &up);
+  }
+  // Presses and releases the right button at at on the view's area.
+  void RightClick(QPointF at) {
+    QWidget* viewport = view->area()->viewport();
+    const QPointF global = viewport->mapToGlobal(at);
+    QMouseEvent down(QEvent::MouseButtonPress, at, global, Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+    QMouseEvent up(QEvent::MouseButtonRelease, at, global, Qt::RightButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(viewport, &down);
+    QCoreApplication::sendEvent(viewport, &up);
   }
   // Whether the first n points of rec are those of the three strokes.
   static bool KeepsFirstPoints(const CCharData& rec, int n) {
@@ -97,7 +107,14 @@ TEST_F(EraseKeys, HomeClearsTheCharacterAndUndoRestoresIt) {
 }
 
 TEST_F(EraseKeys, ErasingFromANearbyPartRemovesThatStrokeAndEveryLaterOne) {
-  view->m_ptErase = {205, 240};  // beside the upright stroke
+  // Before any right press there is no point to erase from: nothing goes.
+  view->RedrawAfterErase(1);
+  EXPECT_EQ(a.m_nPoints, 9);
+  EXPECT_EQ(windows.docA->m_bUndoValid, 0);
+  // A right press beside the upright stroke gives the point.
+  const Point o = gDrawState.m_ptCanvasOrigin;
+  RightClick(QPointF(o.x + 205, o.y + 240));
+  ASSERT_TRUE(view->HasErasePoint());
   view->RedrawAfterErase(1);
   EXPECT_EQ(a.m_nPoints, 3);
   EXPECT_TRUE(KeepsFirstPoints(a, 3));

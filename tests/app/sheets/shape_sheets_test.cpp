@@ -24,11 +24,13 @@
 #include "app/sheets/write_base_pages.h"
 #include "app/settings/set_view.h"
 #include "app/tmb_document.h"
+#include "brush/render/brush_state.h"
 #include "core/record/char_slots.h"
 #include "core/state/draw_state.h"
 #include "export/animation/animation_windows.h"
 #include "platform/ui/dialog.h"
 #include "resources/command_ids.h"
+#include "support/ink_compare.h"
 #include "support/ui/menu_path.h"
 #include "support/ui/toolbar_button.h"
 #include "views/live_stroke.h"
@@ -643,6 +645,51 @@ TEST_F(ShapeSheets, TheTextOutlineTabsFontPageButtonEditsItsOwnWindowsFirstTextB
   EXPECT_EQ(b.m_textSettings[0].m_strText, "new");
   EXPECT_EQ(b.m_nOutlineDirty, 1);
   EXPECT_EQ(a.m_textSettings[0].m_strText, "aaa");
+}
+
+// The font page that the text-outline tab opens is a page of the sheet: its OK hands the
+// sheet over, with the block it brought back, and shows the character again; its Cancel
+// loads the sheet's pages again from the record.
+TEST_F(ShapeSheets, TheTextOutlineTabsFontPageHandsTheSheetOverOnOkAndReloadsItOnCancel) {
+  ShowAndPaint();
+  gDrawState.m_nSheetClearMode = 0;
+  CCharDataFull& a = Record(kKindDrawA);
+  a.m_param[201] = 12;
+  a.m_textSettings[0].Init();
+  a.m_textSettings[0].Reparse("aaa");
+  // A stroke, so that a drawing builds the character's outline again.
+  for (int i = 0; i < 10; ++i) {
+    a.m_pPoints[i] = {100 + 20 * i, 300};
+    a.m_pFlags[i] = i == 0 ? 1 : 0;
+    a.m_pPressure[i] = -1;
+  }
+  a.m_nPoints = 10;
+  Open(kKindDrawA);
+  CWriteBasicPage* basic = Sheet(kKindDrawA).basicPage();
+  auto* smooth = qobject_cast<QSlider*>(basic->Control(kSmoothSlider));
+  smooth->setValue(30);  // not handed over
+  ClickTab(kKindDrawA, 2);
+  COutlinesDlg* page = Sheet(kKindDrawA).outlinesPage();
+  ASSERT_EQ(Sheet(kKindDrawA).Page(Sheet(kKindDrawA).ActiveIndex()), page);
+
+  dialogs.Then([](ui::DialogWindow&) { return ui::kIdCancel; });
+  Click(page, COutlinesDlg::kFontPageButton);
+  EXPECT_EQ(a.m_param[201], 12);
+  EXPECT_EQ(Edit(basic, kSmoothEdit)->text(), QStringLiteral("12")) << "the pages were loaded again";
+  EXPECT_TRUE(Frame(kKindDrawA)->isVisible());
+
+  smooth->setValue(30);
+  Surface& back = gBrushStates[0].m_bitmap;
+  back.Fill(0xFFFFFF);
+  dialogs.Then([](ui::DialogWindow& d) {
+    d.findChild<QLineEdit*>(QStringLiteral("ctl532"))->setText(QStringLiteral("new"));
+    return ScriptedDialogs::PressOk(d);
+  });
+  Click(page, COutlinesDlg::kFontPageButton);
+  EXPECT_EQ(dialogs.shown, (std::vector<int>{275, 275}));
+  EXPECT_EQ(a.m_param[201], 30) << "the sheet was handed over";
+  EXPECT_EQ(a.m_textSettings[0].m_strText, "new");
+  EXPECT_GT(CountInk(back), 0) << "the character was drawn again with them";
 }
 
 TEST_F(ShapeSheets, BothSheetsAreAppliedAtOnceAndEachSheetsBasicPageIsFound) {

@@ -3,6 +3,10 @@
 // its options release among them; and the sheet, grown for the tab, stays on a screen of
 // 1,024 x 768.
 #include <QAbstractButton>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTest>
 #include <filesystem>
@@ -108,6 +112,60 @@ TEST_F(TextOutlineTab, AReleaseTheStoreRefusesIsToldAndKeepsTheSet) {
   EXPECT_NE(messages.texts[0].find(store->path().string()), std::string::npos);
   for (int set : {1, 2}) {
     for (const std::string& name : TempSetFiles(set)) EXPECT_TRUE(fs::exists(*store / name)) << name;
+  }
+}
+
+// What the user reads beside a control of page: the label in its row, the caption of a
+// button, the title of a group.
+std::vector<QString> LabelsOf(QWidget& page) {
+  std::vector<QString> texts;
+  for (QLabel* label : page.findChildren<QLabel*>()) texts.push_back(label->text());
+  for (QAbstractButton* button : page.findChildren<QAbstractButton*>()) texts.push_back(button->text());
+  for (QGroupBox* group : page.findChildren<QGroupBox*>()) texts.push_back(group->title());
+  return texts;
+}
+
+// The label in the row of control, in the grid that holds it; empty for none.
+QString LabelBeside(QWidget& page, QWidget* control) {
+  for (QGridLayout* grid : page.findChildren<QGridLayout*>()) {
+    const int at = grid->indexOf(control);
+    if (at < 0) continue;
+    int row = 0, column = 0, rows = 0, columns = 0;
+    grid->getItemPosition(at, &row, &column, &rows, &columns);
+    QLayoutItem* first = grid->itemAtPosition(row, 0);
+    auto* label = first ? qobject_cast<QLabel*>(first->widget()) : nullptr;
+    return label && label != control ? label->text() : QString();
+  }
+  return {};
+}
+
+TEST_F(TextOutlineTab, ItsControlsAreLabelledInWordsAndEveryTabGivesTheSheetItsOwnHeight) {
+  ASSERT_TRUE(ChooseMenuItem(frame()->menuBar(), {"窗口", "设置窗口A", "显示"}));
+  CShapePropSheetFrame* sheetFrame = ShapeSheetFrame(kKindDrawA);
+  ASSERT_TRUE(sheetFrame);
+  QCoreApplication::processEvents();
+  std::vector<int> heights;
+  for (int tab = 0; tab < kOutlineTab; ++tab) {
+    ASSERT_TRUE(ClickTab(*sheetFrame, tab));
+    QCoreApplication::processEvents();
+    heights.push_back(sheetFrame->height());
+  }
+  ASSERT_TRUE(ClickTab(*sheetFrame, kOutlineTab));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return sheetFrame->height() > heights[0]; }, 1000)) << "the tab is taller";
+
+  COutlinesDlg& page = *sheetFrame->m_pSheet->outlinesPage();
+  const QRegularExpression bare(QStringLiteral("^\\s*\\d+\\s*$|モード\\s*\\d"));
+  for (const QString& text : LabelsOf(page)) EXPECT_FALSE(bare.match(text).hasMatch()) << text.toStdString();
+  for (int id : {494, 495, 508, 509, 506, 507, 476}) {
+    const QString label = LabelBeside(page, page.Control(id));
+    EXPECT_FALSE(label.trimmed().isEmpty()) << id << " has a label";
+  }
+
+  // Back on the other tabs the sheet is as tall as each of them again, whichever order.
+  for (int tab : {0, 1, 0}) {
+    ASSERT_TRUE(ClickTab(*sheetFrame, tab));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(sheetFrame->height(), heights[size_t(tab)]) << "tab " << tab;
   }
 }
 

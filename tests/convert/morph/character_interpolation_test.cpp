@@ -153,6 +153,25 @@ TEST_F(InterpolationTest, AStrokeStretchedPastTheToleranceIsMarkedAtTheHiddenBre
   }
 }
 
+// Each hidden break is measured against the in-between stroke as a whole: a mark made at
+// one break does not shorten the stroke measured at the next. B jumps far after its first
+// third and barely after its second: from the first mark on, the stroke would be shorter
+// than A's, and the second break would go unmarked.
+TEST_F(InterpolationTest, EveryHiddenBreakOfAStretchedStrokeIsMeasuredOnTheWholeStroke) {
+  auto single = std::make_unique<CStrokeWork>(kCapacity);
+  auto broken = std::make_unique<CStrokeWork>(kCapacity);
+  AddLineStroke(*single, {0, 0}, {29, 0}, 29);
+  AddLineStroke(*broken, {0, 100}, {9, 100}, 9);
+  AddLineStroke(*broken, {1000, 100}, {1009, 100}, 9);
+  AddLineStroke(*broken, {1012, 100}, {1021, 100}, 9);
+  out->m_param[kMorphStretchTolerance] = 10;
+  out->InterpolateCharacters(*single, *broken, 30);
+  std::vector<int> expected(30, 0);
+  expected[0] = 1;
+  expected[10] = expected[20] = kFlagStretched;
+  EXPECT_EQ(FlagsOf(*out), expected);
+}
+
 // One point, settings far outside their ranges: every point stays between A and B.
 TEST_F(InterpolationTest, OnePointPathsAndOffRangeSettingsGiveFinitePoints) {
   struct Lag {
