@@ -43,6 +43,7 @@ MainFrame::MainFrame(Application* app) : app_(app), mdi_(new QMdiArea(this)), id
   setCentralWidget(mdi_);
   connect(mdi_, &QMdiArea::subWindowActivated, this, [this] { OnFrameActivated(); });
   connect(idle_, &QTimer::timeout, this, [this] {
+    ReleaseRetiredMenus();
     UpdateAllActions();
     OnIdle();
   });
@@ -113,10 +114,12 @@ void MainFrame::LoadMenu(int menuId) {
   std::span<const MenuLine> lines = FindMenuResource(menuId);
   currentMenu_ = menuId;
   QMenuBar* bar = menuBar();
-  // The popups of the menu replaced go with it (later: a command of one of them may be
-  // what switched the menu); the shared actions stay.
+  // The popups of the menu replaced go with it, but not yet: a command of one of them may
+  // be what switched the menu, and its popup is on the stack until the command returns.
+  // A deferred delete would not wait for that: a pump within the command delivers it.
+  // The shared actions stay.
   for (QAction* a : bar->actions()) {
-    if (QMenu* popup = a->menu()) popup->deleteLater();
+    if (QMenu* popup = a->menu()) retired_.emplace_back(popup);
   }
   bar->clear();
   // menus[k] is the open popup of level k; the menu bar stands above level 0.
@@ -235,9 +238,19 @@ CommandUpdate MainFrame::QueryCommand(int id) const {
 
 bool MainFrame::ExecuteCommand(int id) {
   if (!QueryCommand(id).enabled()) return false;
+  ++commandDepth_;
   bool ran = Router().Execute(id);
+  --commandDepth_;
   UpdateAllActions();
   return ran;
+}
+
+void MainFrame::ReleaseRetiredMenus() {
+  // A command running may have come from one of them.
+  if (commandDepth_ > 0) return;
+  std::vector<QPointer<QMenu>> retired;
+  retired.swap(retired_);
+  for (const QPointer<QMenu>& popup : retired) delete popup.data();
 }
 
 void MainFrame::UpdateAction(QAction* action, const CommandRouter& router) {
