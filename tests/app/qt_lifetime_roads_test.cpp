@@ -7,6 +7,8 @@
 // with the sanitizer's quarantine off, so that freed memory is reused at once as in the
 // normal build.
 #include <QAbstractButton>
+#include <QEventLoop>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
@@ -87,14 +89,28 @@ class QtLifetimeRoads : public ShownAppTest {
     QMenu* popup = topItem->menu();
     bar()->setActiveAction(topItem);
     if (!QTest::qWaitForWindowExposed(popup)) return false;
+    // The popup runs the key, and with it the command: it must live until both return.
+    bool deletedWhileRunning = false;
+    const QMetaObject::Connection watch =
+        QObject::connect(popup, &QObject::destroyed, [&deletedWhileRunning] { deletedWhileRunning = true; });
+    Qt::Key key = Qt::Key_Return;
+    QString text = QStringLiteral("\r");
     if (pick == Pick::kEnter) {
       popup->setActiveAction(item);
-      QTest::keyClick(popup, Qt::Key_Return);
     } else {
-      const QKeySequence key = QKeySequence::mnemonic(item->text());
-      if (key.isEmpty()) return false;
-      QTest::keyClick(popup, char(QChar(key[0].key()).toLower().toLatin1()));
+      const QKeySequence mnemonic = QKeySequence::mnemonic(item->text());
+      if (mnemonic.isEmpty()) return false;
+      key = mnemonic[0].key();
+      text = QChar(key).toLower();
     }
+    // The key comes in as the window system brings it, through the program's event loop.
+    QEventLoop loop;
+    QCoreApplication::postEvent(popup, new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier, text));
+    QCoreApplication::postEvent(popup, new QKeyEvent(QEvent::KeyRelease, key, Qt::NoModifier, text));
+    QTimer::singleShot(0, &loop, &QEventLoop::quit);
+    loop.exec();
+    QObject::disconnect(watch);
+    EXPECT_FALSE(deletedWhileRunning) << top << " > " << label << ": the popup was deleted while its key ran";
     QCoreApplication::processEvents();
     return true;
   }
