@@ -43,7 +43,6 @@ MainFrame::MainFrame(Application* app) : app_(app), mdi_(new QMdiArea(this)), id
   setCentralWidget(mdi_);
   connect(mdi_, &QMdiArea::subWindowActivated, this, [this] { OnFrameActivated(); });
   connect(idle_, &QTimer::timeout, this, [this] {
-    ReleaseRetiredMenus();
     UpdateAllActions();
     OnIdle();
   });
@@ -114,13 +113,11 @@ void MainFrame::LoadMenu(int menuId) {
   std::span<const MenuLine> lines = FindMenuResource(menuId);
   currentMenu_ = menuId;
   QMenuBar* bar = menuBar();
-  // The popups of the menu replaced go with it, but not yet: a command of one of them may
-  // be what switched the menu, and its popup is on the stack until the command returns.
-  // A deferred delete would not wait for that: a pump within the command delivers it.
-  // The shared actions stay.
+  // The popups of the menu replaced go with it; the shared actions stay.
   for (QAction* a : bar->actions()) {
     if (QMenu* popup = a->menu()) retired_.emplace_back(popup);
   }
+  ReleaseRetiredMenus();
   bar->clear();
   // menus[k] is the open popup of level k; the menu bar stands above level 0.
   std::vector<QMenu*> menus;
@@ -242,15 +239,21 @@ bool MainFrame::ExecuteCommand(int id) {
   bool ran = Router().Execute(id);
   --commandDepth_;
   UpdateAllActions();
+  ReleaseRetiredMenus();
   return ran;
 }
 
 void MainFrame::ReleaseRetiredMenus() {
-  // A command running may have come from one of them.
+  // A command of one of them may be what switched the menu, and its popup is on the stack
+  // until the command returns. A delete asked for within the command can come too soon:
+  // asked for inside an event the command sent, it is delivered by any pump of the
+  // command's own (an editor's first paint, a stop request looked for). Asked for once the
+  // command has returned, it waits until control is back below the popup's own event.
   if (commandDepth_ > 0) return;
-  std::vector<QPointer<QMenu>> retired;
-  retired.swap(retired_);
-  for (const QPointer<QMenu>& popup : retired) delete popup.data();
+  for (const QPointer<QMenu>& popup : retired_) {
+    if (popup) popup->deleteLater();
+  }
+  retired_.clear();
 }
 
 void MainFrame::UpdateAction(QAction* action, const CommandRouter& router) {

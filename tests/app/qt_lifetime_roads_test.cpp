@@ -6,7 +6,6 @@
 // with the image editor ended by the menu without a warning from Qt. These tests run
 // with the sanitizer's quarantine off, so that freed memory is reused at once as in the
 // normal build.
-#include <QAbstractButton>
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QMenu>
@@ -14,12 +13,11 @@
 #include <QPointer>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
-#include <QSlider>
 #include <QTimer>
 #include <memory>
 
 #include "app/app_fixture.h"
-#include "app/dialogs/colour_page.h"
+#include "app/colour_page_clicks.h"
 #include "app/kind_lookup.h"
 #include "app/sheets/shape_sheet.h"
 #include "export/picture/picture_file_writer.h"
@@ -148,18 +146,7 @@ class QtLifetimeRoads : public ShownAppTest {
     ASSERT_TRUE(sheetFrame);
     CColorPage* page = sheetFrame->m_pSheet->colourPage();
     ASSERT_TRUE(page);
-    const auto click = [page](int id) { qobject_cast<QAbstractButton*>(page->Control(id))->click(); };
-    const auto rgb = [page](Colour colour) {
-      qobject_cast<QSlider*>(page->Control(676))->setValue(RedOf(colour));
-      qobject_cast<QSlider*>(page->Control(677))->setValue(GreenOf(colour));
-      qobject_cast<QSlider*>(page->Control(678))->setValue(BlueOf(colour));
-    };
-    click(679);  // one colour for the ink
-    click(668);  // 设置: 文字颜色
-    rgb(ink);
-    click(669);  // 设置: 纸张颜色
-    rgb(paper);
-    click(ui::kIdOk);
+    SetColourPage(*page, true, ink, paper);
     sheetFrame->hide();
     QCoreApplication::processEvents();
   }
