@@ -160,6 +160,8 @@ class QtLifetimeRoads : public ShownAppTest {
 TEST_F(QtLifetimeRoads, APictureOpenedFromAPopupOnTheScreenSwitchesTheMenuWhileThePopupLives) {
   const std::string first = WritePicture("first.bmp");
   const std::string second = WritePicture("second.bmp");
+  // Qt's writes through a popup deleted under it showed later as a warning of Qt's own.
+  QtWarnings warnings;
   for (Pick pick : {Pick::kEnter, Pick::kAccessKey}) {
     SCOPED_TRACE(pick == Pick::kEnter ? "Enter" : "access key");
     ASSERT_TRUE(ShowWindow(kKindDrawA));
@@ -174,6 +176,8 @@ TEST_F(QtLifetimeRoads, APictureOpenedFromAPopupOnTheScreenSwitchesTheMenuWhileT
     EXPECT_TRUE(MenuItem(bar(), {"文件", "画像ファイルを開く"})) << "window A's menu again";
   }
   EXPECT_TRUE(messages.ids.empty());
+  EXPECT_FALSE(warnings.texts.join(QLatin1Char('\n')).contains(QStringLiteral("QObject")))
+      << warnings.texts.join(QLatin1Char('\n')).toStdString();
 }
 
 // The desktop's print preview, looked at as it comes up: painted, painted again (each
