@@ -23,7 +23,6 @@
 #include "export/picture/picture_file_writer.h"
 #include "imageedit/view/bmp_view_window.h"
 #include "imageedit/view/bmpl_view.h"
-#include "platform/gdi/device_context.h"
 #include "support/manual_clock.h"
 #include "support/temp_dir.h"
 #include "support/ui/image_for_viewing.h"
@@ -35,7 +34,7 @@
 namespace tmb::test {
 namespace {
 
-constexpr Colour kRed = 0x0000FF, kBlue = 0xFF0000, kWhite = 0xFFFFFF;
+constexpr Colour kBlue = 0xFF0000;
 
 // How a user picks an item of a popup open on the screen.
 enum class Pick { kEnter, kAccessKey };
@@ -66,14 +65,13 @@ class QtWarnings {
 
 class QtLifetimeRoads : public ShownAppTest {
  protected:
-  // Writes a picture of two blocks on white as the BMP file name; its path.
+  // Writes a picture of colours running across and down as the BMP file name; its path.
   std::string WritePicture(const std::string& name) {
     Surface picture;
-    EXPECT_TRUE(picture.Create(160, 120, PixelFormat::kColour32));
-    picture.Fill(kWhite);
-    DeviceContext dc(&picture);
-    dc.FillSolidRect({10, 10, 50, 40}, kRed);
-    dc.FillSolidRect({60, 60, 90, 100}, kBlue);
+    EXPECT_TRUE(picture.Create(128, 96, PixelFormat::kColour32));
+    for (int y = 0; y < picture.height(); ++y) {
+      for (int x = 0; x < picture.width(); ++x) picture.SetPixel(x, y, MakeRgb(2 * x, 255 - 2 * y, 128));
+    }
     const std::string path = (dir / name).string();
     EXPECT_EQ(WritePictureFile(nullptr, &picture, nullptr, path, picture.width(), picture.height(), kFormatBmp), 1);
     return path;
