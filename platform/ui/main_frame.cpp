@@ -113,11 +113,11 @@ void MainFrame::LoadMenu(int menuId) {
   std::span<const MenuLine> lines = FindMenuResource(menuId);
   currentMenu_ = menuId;
   QMenuBar* bar = menuBar();
-  // The popups of the menu replaced go with it (later: a command of one of them may be
-  // what switched the menu); the shared actions stay.
+  // The popups of the menu replaced go with it; the shared actions stay.
   for (QAction* a : bar->actions()) {
-    if (QMenu* popup = a->menu()) popup->deleteLater();
+    if (QMenu* popup = a->menu()) retired_.emplace_back(popup);
   }
+  ReleaseRetiredMenus();
   bar->clear();
   // menus[k] is the open popup of level k; the menu bar stands above level 0.
   std::vector<QMenu*> menus;
@@ -235,9 +235,25 @@ CommandUpdate MainFrame::QueryCommand(int id) const {
 
 bool MainFrame::ExecuteCommand(int id) {
   if (!QueryCommand(id).enabled()) return false;
+  ++commandDepth_;
   bool ran = Router().Execute(id);
+  --commandDepth_;
   UpdateAllActions();
+  ReleaseRetiredMenus();
   return ran;
+}
+
+void MainFrame::ReleaseRetiredMenus() {
+  // A command of one of them may be what switched the menu, and its popup is on the stack
+  // until the command returns. A delete asked for within the command can come too soon:
+  // asked for inside an event the command sent, it is delivered by any pump of the
+  // command's own (an editor's first paint, a stop request looked for). Asked for once the
+  // command has returned, it waits until control is back below the popup's own event.
+  if (commandDepth_ > 0) return;
+  for (const QPointer<QMenu>& popup : retired_) {
+    if (popup) popup->deleteLater();
+  }
+  retired_.clear();
 }
 
 void MainFrame::UpdateAction(QAction* action, const CommandRouter& router) {

@@ -82,12 +82,16 @@ class MainFrame : public QMainWindow, public CommandTarget {
   CommandRouter Router() const;
   static void UpdateAction(QAction* action, const CommandRouter& router);
   void OnFrameActivated();
+  // Deletes the popups of the menus replaced, once no command is running.
+  void ReleaseRetiredMenus();
 
   Application* app_;
   QMdiArea* mdi_;
   QTimer* idle_;
   std::map<int, QAction*> actions_;
   int currentMenu_ = -1;
+  std::vector<QPointer<QMenu>> retired_;  // popups of menus replaced, not yet deleted
+  int commandDepth_ = 0;                  // commands running, one within another
 };
 
 }  // namespace tmb::ui

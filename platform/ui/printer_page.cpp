@@ -22,8 +22,11 @@ bool PrinterPage::StretchToPage(const Surface& source, const Rect& block, Size d
   if (!painter_.isActive() && !painter_.begin(&printer_)) return false;
   // The page's pixels are those of 300 dpi: the printer's own may be finer.
   const double f = double(printer_.resolution()) / kPrintResolution;
-  painter_.drawImage(QRectF(0, 0, dest.cx * f, dest.cy * f), ImageOfSurface(source),
-                     QRectF(block.left, block.top, block.Width(), block.Height()));
+  // A copy of the block: a preview records the page and paints it again after the source
+  // is gone, and an image that only wraps the source's pixels would be read then.
+  const QImage page = ImageOfSurface(source).copy(block.left, block.top, block.Width(), block.Height());
+  if (page.isNull()) return false;
+  painter_.drawImage(QRectF(0, 0, dest.cx * f, dest.cy * f), page);
   return true;
 }
 

@@ -4,13 +4,12 @@
 // are no longer ink (opened from a file, or expanded from the dictionary, which stores
 // nothing again); the tablet pen colour command colours both windows' ink, which shows in
 // that colour while it is written, in every line mode.
-#include <QAbstractButton>
 #include <QPlainTextEdit>
 #include <QScrollBar>
-#include <QSlider>
 #include <filesystem>
 
 #include "app/app_fixture.h"
+#include "app/colour_page_clicks.h"
 #include "app/dialogs/colour_page.h"
 #include "app/kind_lookup.h"
 #include "app/sheets/shape_sheet.h"
@@ -218,18 +217,7 @@ TEST_F(HandwritingRoad, TheInkBeingWrittenShowsInThePensColourInEveryLineMode) {
     ASSERT_TRUE(sheetFrame);
     CColorPage* page = sheetFrame->m_pSheet->colourPage();
     ASSERT_TRUE(page);
-    const auto click = [page](int id) { qobject_cast<QAbstractButton*>(page->Control(id))->click(); };
-    const auto rgb = [page](Colour colour) {
-      qobject_cast<QSlider*>(page->Control(676))->setValue(RedOf(colour));
-      qobject_cast<QSlider*>(page->Control(677))->setValue(GreenOf(colour));
-      qobject_cast<QSlider*>(page->Control(678))->setValue(BlueOf(colour));
-    };
-    click(c.singleColour ? 679 : 667);
-    click(668);  // the character's colour
-    rgb(0xFF0000);
-    click(669);  // the paper's
-    rgb(c.paper);
-    click(ui::kIdOk);
+    SetColourPage(*page, c.singleColour != 0, 0xFF0000, c.paper);
     ASSERT_EQ(RecordA().m_param[CColorPage::kColourModeParam], c.singleColour ? CColorPage::kSingleColourMode : 0);
     sheetFrame->hide();
     ASSERT_TRUE(frame()->ExecuteCommand(kCmdClearAll));
