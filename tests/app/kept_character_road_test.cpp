@@ -194,6 +194,31 @@ TEST_F(KeptCharacterRoad, AFileOpenedInTheWritingBoxIsTheOneShownAndSavedWhenItI
   EXPECT_TRUE(messages.ids.empty());
 }
 
+// While the mode is on, window B is a drawing window as any other: a stroke written in it
+// away from the place of A's writing box is taken and shown.
+TEST_F(KeptCharacterRoad, WindowBTakesAStrokeAnywhereWhileTheModeIsOn) {
+  ASSERT_TRUE(ToggleRegistration());
+  frame()->ActivateViewOfKind(kKindDrawB, 0);
+  CTmbView* b = CTmbView::ViewOfKind(kKindDrawB);
+  const Rect w = Panel().m_rcWriting;
+  const Point o = gDrawState.m_ptCanvasOrigin;
+  b->area()->verticalScrollBar()->setValue(w.bottom + o.y + 10);
+  b->area()->horizontalScrollBar()->setValue(0);
+  QCoreApplication::processEvents();
+  const Rect client = b->ClientRectLogical();
+  const Point from{std::max(client.left, o.x) - o.x + 40, std::max(client.top, o.y) - o.y + 40};
+  ASSERT_FALSE(w.Contains(from));
+  auto inB = [&](Point p) { return QPoint(p.x + o.x - client.left, p.y + o.y - client.top); };
+  PenEvents mouse(b->area()->viewport(), clock, 12);
+  mouse.Line(inB(from), inB({from.x + 150, from.y + 10}), 30);
+  EXPECT_GT(Record(kKindDrawB).m_nPoints, 20);
+  QCoreApplication::processEvents();
+  SavePictureForViewing(b->windowSurface(), "kept_window_b_stroke_in_mode");
+  EXPECT_GT(InkOutside(kKindDrawB, w), 300);
+  EXPECT_EQ(Panel().m_bShown, 1);
+  EXPECT_EQ(Record(kKindDrawA).m_nPoints, 0);
+}
+
 // Open X, enter the mode, open Y, write 十, confirm: the picture holds 十 alone; the mode
 // left, Y is shown and saved under its name.
 TEST_F(KeptCharacterRoad, TheWritingBoxHoldsOnlyWhatIsWrittenWhateverWasOpenedBeforeOrDuringTheMode) {
