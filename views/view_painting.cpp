@@ -159,10 +159,10 @@ void CTmbView::PaintWritingArea(tmb::DeviceContext& dc) {
   CCharDataFull* rec = DrawnRecord();
   OffscreenScope offscreen(*this, dc);
   const tmb::Point o = gDrawState.m_ptCanvasOrigin;
+  const tmb::Colour around = m_nKind == kKindDrawB ? gDrawState.m_crBackB : gDrawState.m_crBackA;
+  FillAroundRect(dc, ClientRectLogical(), gDrawState.m_rcCanvas, around);
   if (ShowsRegistrationPanel()) {
     // The panel's page: blank paper but for the writing box and the panel.
-    const tmb::Colour around = m_nKind == kKindDrawB ? gDrawState.m_crBackB : gDrawState.m_crBackA;
-    FillAroundRect(dc, ClientRectLogical(), gDrawState.m_rcCanvas, around);
     dc.FillSolidRect(gDrawState.m_rcCanvas, kWhite);
     const tmb::Rect& r = gDrawState.m_toolPanel.m_rcWriting;
     if (m_bOffscreen) {
@@ -171,8 +171,6 @@ void CTmbView::PaintWritingArea(tmb::DeviceContext& dc) {
     DrawRegistrationPanel(dc);
     return;
   }
-  const tmb::Colour around = m_nKind == kKindDrawB ? gDrawState.m_crBackB : gDrawState.m_crBackA;
-  FillAroundRect(dc, ClientRectLogical(), gDrawState.m_rcCanvas, around);
   if (m_bOffscreen) {
     const tmb::Surface& back = *m_pShownBitmap;
     dc.BitBlt(o.x, o.y, back.width(), back.height(), &m_dcBack, 0, 0, tmb::kSrcCopy);

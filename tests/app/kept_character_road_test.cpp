@@ -267,6 +267,10 @@ TEST_F(KeptCharacterRoad, LeavingTheModeAfterACharacterDataFileWasSavedNamesTheK
     const std::filesystem::path data = pictures / "__月.wdf";
     ASSERT_TRUE(std::filesystem::exists(data));
     EXPECT_EQ(PointsOfPart(data, 1), written);
+    // In the mode the file a save writes to is the registered one, and the title says so.
+    EXPECT_EQ(gDrawState.m_szCharFilePath, data.string());
+    QCoreApplication::processEvents();
+    EXPECT_NE(Title().find(data.filename().string()), std::string::npos) << Title();
     const std::vector<uint8_t> registered = FileBytes(data);
     ASSERT_TRUE(ToggleRegistration());
     ExpectShownUnder(kept);
