@@ -69,7 +69,8 @@ class CTmbDoc {
   bool KeepsCharacterAside() const { return m_pKept != nullptr; }
   // A file was fully opened while a character is kept aside: the kept character comes
   // back under the opened file; when the open filled this window, the opened character
-  // is the one kept (the one it replaced one undo away), and the box starts clear again.
+  // is the one kept (the one it replaced one undo away), and the box keeps what was
+  // written in it, which the open took as the undo copy.
   void TakeOpenedFile(bool filledThisWindow);
   // A save wrote the file at path: a kept character of that file is no longer what the
   // file holds.

@@ -46,7 +46,11 @@ void CTmbDoc::TakeOpenedFile(bool filledThisWindow) {
     m_pKept->undo.TakeReplaced(m_pKept->record);
     m_pKept->record.CopyFrom(m_char);
     m_pKept->modified = m_char.m_bModified;
+    // What was written in the box stays there, under the opened file's settings: the
+    // open took it as the undo copy before reading (none when the box was empty).
+    const bool written = m_bUndoValid != 0;
     ClearWritingBox();
+    if (written) m_char.CopyPoints(m_base[kBaseUndo]);
   }
   NoteFileOfKept();
 }

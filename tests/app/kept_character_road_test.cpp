@@ -163,24 +163,47 @@ class KeptCharacterRoad : public AppTest {
   std::unique_ptr<PenEvents> pen;
 };
 
+// The picture of 十 the confirm saved at path: the cross and no other ink.
+void ExpectOnlyTen(const std::filesystem::path& saved, const std::string& name) {
+  QImage image(QString::fromStdString(saved.string()), "BMP");
+  ASSERT_FALSE(image.isNull()) << saved;
+  SaveImageForViewing(image, name);
+  const int cx = image.width() / 2, cy = image.height() / 2;
+  int strokeInk = 0, strayInk = 0;
+  for (int py = 0; py < image.height(); ++py) {
+    for (int px = 0; px < image.width(); ++px) {
+      const bool dark = qRed(image.pixel(px, py)) < 128;
+      const bool nearStroke = std::abs(py - cy) < 30 || std::abs(px - cx) < 30;
+      (nearStroke ? strokeInk : strayInk) += dark;
+    }
+  }
+  EXPECT_GT(strokeInk, 300);
+  EXPECT_EQ(strayInk, 0) << "none of Y's stripes in the picture";
+}
+
 // Open X, enter the mode, open Y, leave, save: the windows show Y under Y's name, and
 // the save writes Y what Y's windows show; window B shows Y whole while the mode is on.
 TEST_F(KeptCharacterRoad, AFileOpenedInTheWritingBoxIsTheOneShownAndSavedWhenItIsLeft) {
   const struct Case {
     const char* what;
     std::function<void()> before;  // what was open when the mode came up
+    bool written;                  // 十 written in the box before Y was opened
   } cases[] = {
-      {"nothing open", [] {}},
-      {"X open", [this] { Open(x); }},
+      {"nothing open", [] {}, false},
+      {"X open", [this] { Open(x); }, false},
+      {"X open, 十 written", [this] { Open(x); }, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     c.before();
     ASSERT_TRUE(ToggleRegistration());
     ASSERT_EQ(Panel().m_bShown, 1);
+    if (c.written) WriteTen();
+    const std::vector<WdfPoint> written = RecordPoints(Record(kKindDrawA));
     Open(y);
-    // The opened character waits beside the box, which holds nothing of it.
-    EXPECT_EQ(Record(kKindDrawA).m_nPoints, 0);
+    // The opened character waits beside the box, which holds nothing of it and keeps
+    // what was written in it.
+    EXPECT_EQ(RecordPoints(Record(kKindDrawA)), written);
     // Window B in front, as the user looks at it.
     frame()->ActivateViewOfKind(kKindDrawB, 0);
     QCoreApplication::processEvents();
@@ -222,33 +245,25 @@ TEST_F(KeptCharacterRoad, WindowBTakesAStrokeAnywhereWhileTheModeIsOn) {
 // Open X, enter the mode, open Y, write 十, confirm: the picture holds 十 alone; the mode
 // left, Y is shown and saved under its name.
 TEST_F(KeptCharacterRoad, TheWritingBoxHoldsOnlyWhatIsWrittenWhateverWasOpenedBeforeOrDuringTheMode) {
-  Open(x);
-  ASSERT_TRUE(ToggleRegistration());
-  SetOptions(false);
-  Open(y);
-  WriteTen();
-  ASSERT_GT(Record(kKindDrawA).m_nPoints, 0);
-  Confirm("十");
-  const std::filesystem::path saved = pictures / "__十.bmp";
-  QImage image(QString::fromStdString(saved.string()), "BMP");
-  ASSERT_FALSE(image.isNull());
-  SaveImageForViewing(image, "kept_ten_after_open");
-  const int cx = image.width() / 2, cy = image.height() / 2;
-  int strokeInk = 0, strayInk = 0;
-  for (int py = 0; py < image.height(); ++py) {
-    for (int px = 0; px < image.width(); ++px) {
-      const bool dark = qRed(image.pixel(px, py)) < 128;
-      const bool nearStroke = std::abs(py - cy) < 30 || std::abs(px - cx) < 30;
-      (nearStroke ? strokeInk : strayInk) += dark;
-    }
+  for (const bool writtenFirst : {false, true}) {
+    SCOPED_TRACE(writtenFirst ? "十 written, then Y opened" : "Y opened, then 十 written");
+    Open(x);
+    ASSERT_TRUE(ToggleRegistration());
+    SetOptions(false);
+    if (writtenFirst) WriteTen();
+    Open(y);
+    if (!writtenFirst) WriteTen();
+    ASSERT_GT(Record(kKindDrawA).m_nPoints, 0);
+    Confirm("十");
+    ExpectOnlyTen(pictures / (writtenFirst ? "__十_2.bmp" : "__十.bmp"),
+                  writtenFirst ? "kept_ten_written_first" : "kept_ten_after_open");
+    ASSERT_TRUE(ToggleRegistration());
+    ExpectShownUnder(y);
+    SaveAndExpectOnlyTheNamedFileWritten();
   }
-  EXPECT_GT(strokeInk, 300);
-  EXPECT_EQ(strayInk, 0) << "none of Y's stripes in the picture";
-  ASSERT_TRUE(ToggleRegistration());
-  ExpectShownUnder(y);
-  SaveAndExpectOnlyTheNamedFileWritten();
   EXPECT_TRUE(messages.ids.empty());
 }
+
 
 // With the option that saves a character data file beside each picture, the file a
 // confirm writes is the box's: leaving the mode brings X back under X's name, and a save

@@ -331,8 +331,10 @@ TEST_F(CharDocument, ACharacterKeptAsideComesBackUnderTheFileItBelongsTo) {
     // The box starts clear, with nothing to undo into it.
     EXPECT_EQ(A().m_char.m_nPoints, 0);
     EXPECT_EQ(A().m_bUndoValid, 0);
+    SetPoints(A().m_char, kOld);  // written in the box
     c.whileKept();
-    EXPECT_EQ(A().m_char.m_nPoints, 0);
+    // What was written stays in the box, whatever came in beside it.
+    EXPECT_EQ(RecordPoints(A().m_char), kOld);
     A().BringCharacterBack();
     EXPECT_FALSE(A().KeepsCharacterAside());
     EXPECT_EQ(RecordPoints(A().m_char), c.back);
