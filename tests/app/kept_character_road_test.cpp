@@ -242,8 +242,8 @@ TEST_F(KeptCharacterRoad, WindowBTakesAStrokeAnywhereWhileTheModeIsOn) {
   EXPECT_EQ(Record(kKindDrawA).m_nPoints, 0);
 }
 
-// Open X, enter the mode, open Y, write 十, confirm: the picture holds 十 alone; the mode
-// left, Y is shown and saved under its name.
+// Open X, enter the mode, open Y and write 十 (in either order), confirm: the picture
+// holds 十 alone; the mode left, Y is shown and saved under its name.
 TEST_F(KeptCharacterRoad, TheWritingBoxHoldsOnlyWhatIsWrittenWhateverWasOpenedBeforeOrDuringTheMode) {
   for (const bool writtenFirst : {false, true}) {
     SCOPED_TRACE(writtenFirst ? "十 written, then Y opened" : "Y opened, then 十 written");
@@ -263,7 +263,6 @@ TEST_F(KeptCharacterRoad, TheWritingBoxHoldsOnlyWhatIsWrittenWhateverWasOpenedBe
   }
   EXPECT_TRUE(messages.ids.empty());
 }
-
 
 // With the option that saves a character data file beside each picture, the file a
 // confirm writes is the box's: leaving the mode brings X back under X's name, and a save
