@@ -192,7 +192,8 @@ void CTmbView::StampCell(tmb::DeviceContext& dc, tmb::DeviceContext& brushDC, tm
   column = std::clamp(column, 0, kStampColumns - 1);
   const CRegistrationPanel& panel = gDrawState.m_toolPanel;
   const tmb::Surface& picture = m_pBrushState->m_bitmap;
-  const tmb::Rect bounds = panel.m_bShown ? panel.m_rcWriting : tmb::Rect{0, 0, picture.width(), picture.height()};
+  const tmb::Rect bounds =
+      ShowsRegistrationPanel() ? panel.m_rcWriting : tmb::Rect{0, 0, picture.width(), picture.height()};
   const CStampBlock block = ClipStamp(x, y, extent, bounds);
 
   // A live stamp goes to the window; where the window may not show it, or where the

@@ -207,12 +207,14 @@ class CTmbView : public tmb::ui::View, public COutlinePreviewView, public CPrint
   void StartRegistration();
   // Shows the panel (started the first time) or hides it.
   void ToggleRegistration();
-  // With the panel shown lays it out and shows it (state 1 takes the undo copy, puts the
-  // window's character aside and clears the writing box); with it hidden puts the view
-  // back into drawing mode and takes back the character put aside.
+  // With the panel shown lays it out and shows it (state 1 puts the window's character
+  // aside and clears the writing box); with it hidden puts the view back into drawing
+  // mode and takes back the character put aside, with its file.
   void ShowRegistrationPanel(int state);
-  // Empties the window's character and the writing box, keeping the modified flag.
-  void ClearPanelWritingBox();
+  // The registration panel is up on this window (it lives on window A's paper only).
+  bool ShowsRegistrationPanel() const;
+  // Puts the window's character aside and shows the writing box clear.
+  void KeepCharacterAside();
   void DrawRegistrationPanel(tmb::DeviceContext& dc);
   // The picture box, with the picture it took in.
   void PaintRegistrationPanel(tmb::DeviceContext& dc);
@@ -459,9 +461,6 @@ class CTmbView : public tmb::ui::View, public COutlinePreviewView, public CPrint
   int32_t m_bCapacityWarning = 0;  // the stroke filled the record past the warning mark
   QCursor m_savedCursor;           // the cursor before the wait cursor
 
-  // The character the window held when the registration panel came up, shown again when
-  // the panel goes; null while the panel is not shown.
-  std::unique_ptr<CCharData> m_pPanelKept;
   // The registration panel's list box and push button, made by the registration.
   CKeyEdit* m_edit = nullptr;
   QPushButton* m_button = nullptr;

@@ -159,21 +159,18 @@ void CTmbView::PaintWritingArea(tmb::DeviceContext& dc) {
   CCharDataFull* rec = DrawnRecord();
   OffscreenScope offscreen(*this, dc);
   const tmb::Point o = gDrawState.m_ptCanvasOrigin;
-  const CRegistrationPanel& panel = gDrawState.m_toolPanel;
-  if (panel.m_bShown) {
+  const tmb::Colour around = m_nKind == kKindDrawB ? gDrawState.m_crBackB : gDrawState.m_crBackA;
+  FillAroundRect(dc, ClientRectLogical(), gDrawState.m_rcCanvas, around);
+  if (ShowsRegistrationPanel()) {
     // The panel's page: blank paper but for the writing box and the panel.
-    const tmb::Colour around = m_nKind == kKindDrawB ? gDrawState.m_crBackB : gDrawState.m_crBackA;
-    FillAroundRect(dc, ClientRectLogical(), gDrawState.m_rcCanvas, around);
     dc.FillSolidRect(gDrawState.m_rcCanvas, kWhite);
-    const tmb::Rect& r = panel.m_rcWriting;
+    const tmb::Rect& r = gDrawState.m_toolPanel.m_rcWriting;
     if (m_bOffscreen) {
       dc.BitBlt(r.left + o.x, r.top + o.y, r.Width(), r.Height(), &m_dcBack, r.left, r.top, tmb::kSrcCopy);
     }
     DrawRegistrationPanel(dc);
     return;
   }
-  const tmb::Colour around = m_nKind == kKindDrawB ? gDrawState.m_crBackB : gDrawState.m_crBackA;
-  FillAroundRect(dc, ClientRectLogical(), gDrawState.m_rcCanvas, around);
   if (m_bOffscreen) {
     const tmb::Surface& back = *m_pShownBitmap;
     dc.BitBlt(o.x, o.y, back.width(), back.height(), &m_dcBack, 0, 0, tmb::kSrcCopy);
@@ -228,7 +225,7 @@ void CTmbView::ClearWritingArea(tmb::DeviceContext* pDC) {
 
 void CTmbView::DrawGuides(tmb::DeviceContext& dc) {
   CCharDataFull* rec = DrawnRecord();
-  if (!rec || gDrawState.m_toolPanel.m_bShown) return;
+  if (!rec || ShowsRegistrationPanel()) return;
   if (!rec->m_param[kParamGuideWidth] || !rec->m_param[kParamGuideHeight] || !m_pBrushState) return;
   const tmb::Pen pen = dc.SelectPen(tmb::Pen::Solid(1, PaletteRgb(kGuideGrey)));
   // The grid is laid out on the paper, which starts at the canvas origin.

@@ -1,6 +1,9 @@
 #include "core/document/doc_windows.h"
 
+#include <algorithm>
+
 #include "core/document/tmb_doc.h"
+#include "core/state/draw_state.h"
 
 namespace {
 
@@ -14,6 +17,13 @@ TmbDocWindows& DocWindows() { return *gWindows; }
 void SetTmbDocWindows(TmbDocWindows* windows) { gWindows = windows ? windows : &gDefaultWindows; }
 
 CTmbDoc* TmbDocOfKind(int kind) { return gWindows->DocumentOfKind(kind); }
+
+std::vector<CTmbDoc*> CharWindowDocs() {
+  std::vector<CTmbDoc*> docs;
+  const int count = std::min<int>(gDrawState.m_nCharWindows, static_cast<int>(gDrawState.m_charWindowKinds.size()));
+  for (int i = 0; i < count; ++i) docs.push_back(TmbDocOfKind(gDrawState.m_charWindowKinds[static_cast<size_t>(i)]));
+  return docs;
+}
 
 CCharDataFull* DrawnRecordOfKind(int kind) {
   CTmbDoc* doc = TmbDocOfKind(kind);

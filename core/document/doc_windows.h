@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 class CCharDataFull;
 class CTmbDoc;
@@ -34,5 +35,8 @@ TmbDocWindows& DocWindows();
 void SetTmbDocWindows(TmbDocWindows* windows);
 // The document of window kind, through the installed windows.
 CTmbDoc* TmbDocOfKind(int kind);
+// The documents of the character windows, in the order of the window list; null for a
+// window without one.
+std::vector<CTmbDoc*> CharWindowDocs();
 // The drawn record of the document of window kind, or null when that window has none.
 CCharDataFull* DrawnRecordOfKind(int kind);

@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "core/document/kept_character.h"
 #include "platform/service/messages.h"
 
 CTmbDoc::CTmbDoc()
@@ -27,7 +28,7 @@ int CTmbDoc::OnNewDocument() {
   m_bUndoValid = 0;
   m_bUndoAtNextStroke = 0;
   m_bTempSaved = 0;
-  m_bUndoBeforeOpen = m_bTempSaveBeforeOpen = 0;
+  m_nUndoOrigin = m_nTempSaveOrigin = kCopyOfFile;
   m_work.m_nPoints = 0;
   m_base[kBaseUndo].m_nPoints = 0;
   m_base[kBaseTempSave].m_nPoints = 0;
@@ -43,13 +44,13 @@ void CTmbDoc::SaveUndoCopy() {
   m_base[kBaseUndo].CopyFrom(m_char);
   m_bUndoValid = 1;
   m_bUndoAtNextStroke = 0;
-  m_bUndoBeforeOpen = 0;
+  m_nUndoOrigin = m_pKept ? kCopyOfWritingBox : kCopyOfFile;
 }
 
 void CTmbDoc::TempSave() {
   m_base[kBaseTempSave].CopyFrom(m_char);
   m_bTempSaved = 1;
-  m_bTempSaveBeforeOpen = 0;
+  m_nTempSaveOrigin = m_pKept ? kCopyOfWritingBox : kCopyOfFile;
 }
 
 int CTmbDoc::RestoreBase(BaseRecord which) {
@@ -57,7 +58,7 @@ int CTmbDoc::RestoreBase(BaseRecord which) {
   if (!(undo ? m_bUndoValid : m_bTempSaved)) return 0;
   m_char.CopyFrom(m_base[which]);
   if (undo) m_bUndoValid = 0;
-  // Saved under the opened file's path, that file would get the character it replaced.
-  if (undo ? m_bUndoBeforeOpen : m_bTempSaveBeforeOpen) ForgetCurrentFile();
+  // Saved under the current path, that file would get a character it never held.
+  if ((undo ? m_nUndoOrigin : m_nTempSaveOrigin) == kCopyOfOtherFile) ForgetCurrentFile();
   return 1;
 }

@@ -16,12 +16,23 @@
 #include "core/record/char_data.h"
 #include "core/record/char_data_full.h"
 
+struct KeptCharacter;
+
 // The path of the default file, which loads settings only and never becomes the path of
 // the characters; it is read from the data folder.
 inline constexpr char kDefaultCharFile[] = "standerd.wdf";
 inline constexpr char kCharFileFilter[] = "(*.wdf)|*.wdf|(*.*)|*.*||";
 
 enum BaseRecord { kBaseUndo = 0, kBaseTempSave = 1, kBaseSpare = 2 };
+
+// Whose character a copy of the drawn record (the undo copy, the temporary save) holds.
+enum CopyOrigin : int32_t {
+  kCopyOfFile = 0,  // the current file's, or one edited from it
+  // Not the current file's: one an open has since replaced, or one written in the
+  // registration's writing box, which is no longer shown.
+  kCopyOfOtherFile = 1,
+  kCopyOfWritingBox = 2,  // written in the registration's writing box, still shown
+};
 
 // The font-mode state of a document that asks for its text to be laid out again.
 inline constexpr int32_t kFontModeRelayout = 2;
@@ -41,10 +52,29 @@ class CTmbDoc {
   void SaveUndoCopy();
   void TempSave();
   // Brings the undo copy (kBaseUndo, then spent) or the temporary save (kBaseTempSave)
-  // back into the drawn record; 0 when there is none. One taken before a file was opened
-  // over it holds another file's character: the documents then lose the current path, so
-  // that the title names no file and a save waits for the user to choose one.
+  // back into the drawn record; 0 when there is none. One that holds another file's
+  // character (kCopyOfOtherFile) makes the documents lose the current path, so that the
+  // title names no file and a save waits for the user to choose one.
   int RestoreBase(BaseRecord which);
+
+  // While the registration's writing box is shown the window's character is kept aside,
+  // with the file it belongs to, and the drawn record holds only what is written into
+  // the box. Keeping it clears the box, with no undo into it (the copy would be the kept
+  // character); nothing happens when a character is kept already.
+  void KeepCharacterAside();
+  // The kept character and its file back: the title and the save path name the file it
+  // belongs to again. What the box held last stays one undo away, under no file's name;
+  // with no copy taken in the box, the undo is the one from before it.
+  void BringCharacterBack();
+  bool KeepsCharacterAside() const { return m_pKept != nullptr; }
+  // A file was fully opened while a character is kept aside: the kept character comes
+  // back under the opened file; when the open filled this window, the opened character
+  // is the one kept (the one it replaced one undo away), and the box keeps what was
+  // written in it, which the open took as the undo copy.
+  void TakeOpenedFile(bool filledThisWindow);
+  // A save wrote the file at path: a kept character of that file is no longer what the
+  // file holds.
+  void NoteSavedTo(const std::string& path);
 
   // The open dialog and the load of the chosen file (settings only while busy).
   void OpenFileDialog();
@@ -85,10 +115,9 @@ class CTmbDoc {
   // copy, so that one undo takes that stroke back and leaves the file's character. Any
   // undo copy taken clears it.
   int32_t m_bUndoAtNextStroke = 0;
-  // The undo copy and the temporary save were taken before the last full open of a file
-  // into this window, so each holds the character that open replaced.
-  int32_t m_bUndoBeforeOpen = 0;
-  int32_t m_bTempSaveBeforeOpen = 0;
+  // Whose character the undo copy and the temporary save hold (CopyOrigin).
+  int32_t m_nUndoOrigin = kCopyOfFile;
+  int32_t m_nTempSaveOrigin = kCopyOfFile;
   int32_t m_bLiveDrawn = 0;    // a stroke was drawn live since the document began
   // The brush set is to be painted in m_crBrushCharPending at the next paint.
   int32_t m_bBrushCharPending = 0;
@@ -101,6 +130,12 @@ class CTmbDoc {
   // The character windows no longer hold the current file's characters: no current path
   // (an overwrite save does nothing), and the title names no file.
   void ForgetCurrentFile();
+  // The drawn record emptied for the writing box, with nothing to undo into it.
+  void ClearWritingBox();
+
+  void NoteFileOfKept();
+  // The character kept aside while the writing box is shown (core/document/kept_character.h).
+  std::unique_ptr<KeptCharacter> m_pKept;
 
   std::unique_ptr<uint8_t[]> m_attr;
   std::unique_ptr<uint8_t[]> m_attr2;

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "core/document/doc_windows.h"
+#include "core/document/kept_undo.h"
 #include "core/document/tmb_doc.h"
 #include "core/file/char_block_format.h"
 #include "core/file/file_select.h"
@@ -33,31 +34,6 @@ struct LoadTarget {
   int kind = -1;
   CTmbDoc* doc = nullptr;
   bool loaded = false;
-};
-
-// A window's undo as it was before a load, to be put back when the load does not reach
-// the window.
-class KeptUndo {
- public:
-  explicit KeptUndo(const CTmbDoc& doc)
-      : copy_(std::make_unique<CCharData>()),
-        valid_(doc.m_bUndoValid),
-        atNextStroke_(doc.m_bUndoAtNextStroke),
-        beforeOpen_(doc.m_bUndoBeforeOpen) {
-    copy_->CopyFrom(doc.m_base[kBaseUndo]);
-  }
-  void PutBack(CTmbDoc& doc) const {
-    doc.m_base[kBaseUndo].CopyFrom(*copy_);
-    doc.m_bUndoValid = valid_;
-    doc.m_bUndoAtNextStroke = atNextStroke_;
-    doc.m_bUndoBeforeOpen = beforeOpen_;
-  }
-
- private:
-  std::unique_ptr<CCharData> copy_;
-  int32_t valid_;
-  int32_t atNextStroke_;
-  int32_t beforeOpen_;
 };
 
 // Which window (0 A, 1 B) part 1 and part 2 go to in each file-choice mode; -1 for the
@@ -216,11 +192,20 @@ int CTmbDoc::LoadFile(const std::string& path, int settingsOnly) {
       w.doc->m_bHasPath = 1;
       // What the window held before is not the opened file's; settings alone replace no
       // character.
-      w.doc->m_bUndoBeforeOpen = w.doc->m_bUndoValid;
-      w.doc->m_bTempSaveBeforeOpen = w.doc->m_bTempSaved;
+      if (w.doc->m_bUndoValid) w.doc->m_nUndoOrigin = kCopyOfOtherFile;
+      if (w.doc->m_bTempSaved) w.doc->m_nTempSaveOrigin = kCopyOfOtherFile;
     }
     if (!quiet) w.doc->m_bUndoAtNextStroke = 1;
-    DocWindows().RefreshAfterLoad(w.kind);
+  }
+  // A character kept aside comes back under the file now open, in whichever window the
+  // open filled: leaving the writing box shows what a save then writes to that file.
+  if (any && mode == kReadAll && !isDefault) {
+    for (const LoadTarget& w : windows) {
+      if (w.doc && w.doc->KeepsCharacterAside()) w.doc->TakeOpenedFile(w.loaded);
+    }
+  }
+  for (const LoadTarget& w : windows) {
+    if (w.loaded) DocWindows().RefreshAfterLoad(w.kind);
   }
   if (gStartLoading) {
     for (int i = 0; i < kLoadWindows; ++i) {

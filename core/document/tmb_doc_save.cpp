@@ -14,15 +14,6 @@
 
 namespace {
 
-// The documents of the character windows, in the order of the window list; a window
-// without a document is left out.
-std::vector<CTmbDoc*> CharWindowDocs() {
-  std::vector<CTmbDoc*> docs;
-  const int count = std::min<int>(gDrawState.m_nCharWindows, static_cast<int>(gDrawState.m_charWindowKinds.size()));
-  for (int i = 0; i < count; ++i) docs.push_back(TmbDocOfKind(gDrawState.m_charWindowKinds[static_cast<size_t>(i)]));
-  return docs;
-}
-
 int SaveFailed() {
   tmb::ShowMessage(62047);
   return 0;
@@ -45,7 +36,9 @@ int CTmbDoc::SaveCharacterFile(const std::string& path) {
   }
   if (!save.Commit()) return SaveFailed();
   for (CTmbDoc* doc : docs) {
-    if (doc) doc->m_char.m_bModified = 0;
+    if (!doc) continue;
+    doc->m_char.m_bModified = 0;
+    doc->NoteSavedTo(path);
   }
   return 1;
 }

@@ -1,8 +1,8 @@
 // Handwriting in the started program: two characters written with the mouse into window
 // A's writing box are stored under what the recogniser reads when the automatic
 // registration runs, and listed under those names when it runs on them again once they
-// are no longer ink (opened from a file, or expanded from the dictionary, which stores
-// nothing again); the tablet pen colour command colours both windows' ink, which shows in
+// are no longer ink (opened from a file and brought into the box from the temporary save,
+// or expanded from the dictionary, which stores nothing again); the tablet pen colour command colours both windows' ink, which shows in
 // that colour while it is written, in every line mode.
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -132,17 +132,26 @@ TEST_F(HandwritingRoad, WrittenCharactersAreStoredByTheRegistrationAndListedOnce
   EXPECT_EQ(ki.GetCount(), RecordA().m_nPoints - tenPoints);
   EXPECT_EQ(ki.CountStrokes(), 4);
 
-  // Saved and opened again, the character is no ink: the registration lists its parts
-  // under the names they were read as, and stores nothing.
+  // Saved and opened again, the character is no ink. Opened while the panel is shown, it
+  // waits beside the writing box, which keeps only what was written into it, and shows
+  // once the panel is left; the temporary save brings it into the box. There the
+  // registration lists its parts under the names they were read as, and stores nothing.
   const std::string path = (dir / "written.wdf").string();
   chooser.Next(path);
   ASSERT_TRUE(frame()->ExecuteCommand(kCmdFileSaveAs));
+  const int written = RecordA().m_nPoints;
   chooser.Next(path);
   ASSERT_TRUE(frame()->ExecuteCommand(kCmdFileOpen));
+  EXPECT_EQ(RecordA().m_nPoints, written);
+  ASSERT_TRUE(frame()->ExecuteCommand(kCmdRegistrationPanel));
   ASSERT_EQ(RecordA().CountStrokes(), 6);
   EXPECT_EQ(gInkSamples[0].InkPointCount(), 0);
+  ASSERT_TRUE(ChooseMenuItem(frame()->menuBar(), {"编辑", "临时保存", "保存"}));
   gNameList.Reset();
   ShowWritingBox();
+  ASSERT_TRUE(ChooseMenuItem(frame()->menuBar(), {"编辑", "临时保存", "读取"}));
+  ASSERT_EQ(RecordA().CountStrokes(), 6);
+  EXPECT_EQ(gInkSamples[0].InkPointCount(), 0);
   ASSERT_TRUE(frame()->ExecuteCommand(kCmdAutoRegistration));
   EXPECT_EQ(ListedNames(), (std::vector<std::string>{Sjis("十"), Sjis("木")}));
   EXPECT_EQ(StoredCount(), 2);

@@ -56,6 +56,12 @@ class RegistrationScreen : public RecordedWindowTest {
     editor.m_nFrameState = 1;
     frame()->ActivateViewOfKind(kKindDrawA, 0);
   }
+  // The title and the save path name the file window A's character came from.
+  void ExpectRecordedFileNamed() {
+    EXPECT_EQ(gDrawState.m_szCharFilePath, path);
+    EXPECT_NE(frame()->windowTitle().toStdString().find("recorded.wdf"), std::string::npos);
+    EXPECT_TRUE(GetCharDocumentOfKind(kKindDrawA)->HasPath());
+  }
   void PressButton(int i) {
     view->area()->verticalScrollBar()->setValue(0);
     QCoreApplication::processEvents();
@@ -114,9 +120,12 @@ TEST_F(RegistrationScreen, ThePanelsPageIsBlankPaperAndLeavingItShowsTheCharacte
   const Surface& left = Window();
   SavePictureForViewing(left, "registration_left");
   EXPECT_TRUE(SamePixels(left, before));
-  // The undo copy the panel took is the same character, drawn the same.
+  ExpectRecordedFileNamed();
+  // Nothing was written in the mode: the undo is the one from before it, which takes
+  // nothing from the character shown.
   ASSERT_TRUE(frame()->ExecuteCommand(kCmdEditUndo));
   EXPECT_TRUE(SamePixels(Window(), before));
+  ExpectRecordedFileNamed();
   EXPECT_TRUE(messages.ids.empty());
 }
 
@@ -148,8 +157,12 @@ TEST_F(RegistrationScreen, LeavingTheModeAfterWritingShowsTheLoadedCharacterAgai
   ASSERT_EQ(Panel().m_bShown, 0);
   EXPECT_EQ(rec.m_nPoints, loaded);
   EXPECT_TRUE(SamePixels(Window(), before));
+  ExpectRecordedFileNamed();
+  // The character written in the box is no file's: brought back, it names none.
   ASSERT_TRUE(ChooseMenuItem(frame()->menuBar(), {"编辑", "还原"}));
   EXPECT_EQ(rec.m_nPoints, written);
+  EXPECT_TRUE(gDrawState.m_szCharFilePath.empty());
+  EXPECT_EQ(frame()->windowTitle().toStdString().find(".wdf"), std::string::npos);
   EXPECT_TRUE(messages.ids.empty());
 }
 
@@ -213,14 +226,17 @@ TEST_F(RegistrationScreen, AConfirmStoresWhatWasWrittenIntoTheBoxAndNoneOfTheLoa
   EXPECT_GT(loadedInk, 100) << "the loaded character has ink in the box";
   EXPECT_EQ(loadedShown, 0);
 
-  // Leaving the mode brings the loaded character back.
+  // Leaving the mode brings the loaded character back, under its file.
   ASSERT_TRUE(ChooseMenuItem(frame()->menuBar(), {"编辑", "手書き文字登録"}));
   EXPECT_TRUE(SamePixels(Window(), before));
+  ExpectRecordedFileNamed();
 }
 
-// The panel lies on the paper as the back buffer holds it: the character opened again in
-// the mode shows under the panel, between its buttons and its frame.
+// The panel lies on the paper as the back buffer holds it, between its buttons and its
+// frame. The character opened again in the mode waits beside the writing box, so the
+// paper is blank, and leaving the mode shows the opened file under its name.
 TEST_F(RegistrationScreen, ThePanelShowsThePaperOfTheBackBufferUnderItsFrame) {
+  const Surface loaded = CopyOfSurface(Window());
   ASSERT_TRUE(ChooseMenuItem(frame()->menuBar(), {"编辑", "手書き文字登録"}));
   chooser.Next(path);
   ASSERT_TRUE(ChooseMenuItem(frame()->menuBar(), {"文件", "打开"}));
@@ -245,8 +261,14 @@ TEST_F(RegistrationScreen, ThePanelShowsThePaperOfTheBackBufferUnderItsFrame) {
       ink += RedOf(back) < 128;
     }
   }
-  EXPECT_GT(ink, 50) << "the opened character lies under the panel";
+  EXPECT_GT(seen, 1000);
   EXPECT_EQ(same, seen);
+  EXPECT_EQ(ink, 0) << "the opened character waits beside the box";
+  EXPECT_EQ(GetCharDocumentOfKind(kKindDrawA)->engine().m_char.m_nPoints, 0);
+  ASSERT_TRUE(ChooseMenuItem(frame()->menuBar(), {"编辑", "手書き文字登録"}));
+  view->area()->verticalScrollBar()->setValue(0);
+  EXPECT_TRUE(SamePixels(Window(), loaded));
+  ExpectRecordedFileNamed();
 }
 
 // The list box lies inside the panel's frame, on the list's place.

@@ -11,6 +11,7 @@
 #include "core/document/tmb_doc.h"
 #include "core/state/mouse_messages.h"
 #include "resources/command_ids.h"
+#include "support/file_bytes.h"
 #include "support/manual_clock.h"
 #include "support/list_info_file.h"
 #include "support/temp_dir.h"
@@ -173,6 +174,14 @@ TEST_F(Registration, AListNamedOnTheCommandLineIsWrittenCharacterByCharacterInto
   panel.m_nCurrent = 1;
   PressButton(0);
   EXPECT_EQ(messages.ids, (std::vector<int>{62062}));
+  // Leaving the mode brings back the character from before it under its own file, none
+  // here: the title names no file, and no save writes it over __い.wdf.
+  const std::vector<uint8_t> registered = FileBytes(data);
+  ASSERT_TRUE(ChooseMenuItem(frame()->menuBar(), {"编辑", "手書き文字登録"}));
+  EXPECT_TRUE(gDrawState.m_szCharFilePath.empty());
+  EXPECT_EQ(frame()->windowTitle().toStdString().find(".wdf"), std::string::npos);
+  EXPECT_FALSE(ChooseMenuItem(frame()->menuBar(), {"文件", "保存"}));
+  EXPECT_EQ(FileBytes(data), registered);
 }
 
 TEST_F(Registration, TheCaretInTheTextBoxChoosesTheCurrentCharacter) {
@@ -436,6 +445,10 @@ TEST_F(Registration, TheEditMenuShowsAndHidesThePanelAndAPastedListIsLookedUp) {
   ASSERT_TRUE(frame()->ExecuteCommand(kCmdRegistrationPanel));
   EXPECT_EQ(Panel().m_bShown, 0);
   EXPECT_EQ(view->m_nMode, CTmbView::kModeDraw);
+  // The window's character from before the mode, under no file as before it.
+  EXPECT_EQ(view->GetDocument()->m_char.m_nPoints, 0);
+  EXPECT_TRUE(gDrawState.m_szCharFilePath.empty());
+  EXPECT_EQ(view->GetDocument()->m_bHasPath, 0);
 }
 
 }  // namespace

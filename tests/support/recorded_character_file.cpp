@@ -10,14 +10,16 @@
 
 namespace tmb::test {
 
-bool WriteWindowACharacterFile(const std::string& path, const std::function<void(CCharData&)>& draw) {
+bool WriteCharacterFile(const std::string& path, const std::function<void(CCharData&)>& drawA,
+                        const std::function<void(CCharData&)>& drawB) {
   DrawingWindows windows;
   for (CTmbDoc* doc : {windows.docA.get(), windows.docB.get()}) {
     doc->OnNewDocument();
     // The settings window A starts with, whatever the character slots hold now.
     GetSlotParamDefaults(doc->m_char.m_param, {}, 0);
   }
-  draw(*windows.a);
+  drawA(*windows.a);
+  drawB(*windows.b);
   // Saving looks into the character store: before a start has given it the user's folder
   // it looks into a folder of its own, not into the current one.
   std::optional<TempDir> store;
@@ -29,6 +31,10 @@ bool WriteWindowACharacterFile(const std::string& path, const std::function<void
   const bool saved = windows.docA->SaveCharacterFile(path) == 1;
   gWorkCanvas.m_folder = folder;
   return saved;
+}
+
+bool WriteWindowACharacterFile(const std::string& path, const std::function<void(CCharData&)>& draw) {
+  return WriteCharacterFile(path, draw, [](CCharData&) {});
 }
 
 bool WriteRecordedCharacterFile(const std::string& path) {

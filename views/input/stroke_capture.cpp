@@ -55,8 +55,7 @@ void CTmbView::OnLButtonDown(tmb::Point device) {
     ReportCharCapacity();
     return;
   }
-  const CRegistrationPanel& panel = gDrawState.m_toolPanel;
-  if (panel.m_bShown && !panel.m_rcWriting.Contains({x, y})) return;
+  if (ShowsRegistrationPanel() && !gDrawState.m_toolPanel.m_rcWriting.Contains({x, y})) return;
   PrepareOffscreenDCs(dc);
   // Taken at every stroke: the view may have scrolled since the contexts were prepared.
   UpdateVisibleRect();
@@ -180,8 +179,7 @@ void CTmbView::BeginStroke(tmb::DeviceContext& /*dc*/, int x, int y) {
 }
 
 void CTmbView::AddStrokePoint(tmb::DeviceContext& dc, int x, int y, int final) {
-  const CRegistrationPanel& panel = gDrawState.m_toolPanel;
-  if (panel.m_bShown && !panel.m_rcWriting.Contains({x, y})) return;
+  if (ShowsRegistrationPanel() && !gDrawState.m_toolPanel.m_rcWriting.Contains({x, y})) return;
   if (m_bStrokeActive == 0 || m_bStrokeActive == 3) return;
   if (!gWorkCanvas.m_rect.Contains({x, y})) {
     tmb::Beep();

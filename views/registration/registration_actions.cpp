@@ -8,6 +8,7 @@
 
 #include "views/view_mouse_dialogs.h"
 #include "brush/render/brush_state.h"
+#include "core/document/doc_windows.h"
 #include "core/document/tmb_doc.h"
 #include "core/file/path_edit.h"
 #include "core/state/draw_state.h"
@@ -216,6 +217,8 @@ int CTmbView::ConfirmAndSave(tmb::DeviceContext& dc) {
     data.replace_extension(kDataExtension);
     gDrawState.m_szCharFilePath = data.string();
     doc->m_bHasPath = 1;
+    // The title names the file a save now writes to.
+    DocWindows().UpdateAllViews(*doc);
     if (doc->SaveToCurrentPath() != 1) return 0;
   }
   NextCharacter(dc);

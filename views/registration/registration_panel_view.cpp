@@ -77,15 +77,8 @@ void CTmbView::ShowRegistrationPanel(int state) {
     panel.m_bFocusEdit = 0;
     if (m_edit) m_edit->hide();
     // The characters written in the mode were saved or cleared: the window takes back the
-    // one it held before, and the last one written stays one undo away (with nothing
-    // written since the last clear, the undo copy already holds it).
-    CTmbDoc* doc = GetDocument();
-    if (m_pPanelKept && doc) {
-      if (doc->m_char.m_nPoints > 0) doc->SaveUndoCopy();
-      doc->m_char.CopyFrom(*m_pPanelKept);
-      doc->m_char.m_nOutlineDirty = 1;
-    }
-    m_pPanelKept.reset();
+    // one it held before, under the file it belongs to.
+    if (CTmbDoc* doc = GetDocument()) doc->BringCharacterBack();
     // The window shows its whole character again.
     if (m_bInitialised) {
       ClientDC dc(*this);
@@ -93,13 +86,6 @@ void CTmbView::ShowRegistrationPanel(int state) {
     }
     Invalidate();
     return;
-  }
-  if (state == 1) {
-    if (CTmbDoc* doc = GetDocument()) {
-      doc->SaveUndoCopy();
-      if (!m_pPanelKept) m_pPanelKept = std::make_unique<CCharData>();
-      m_pPanelKept->CopyFrom(doc->m_char);
-    }
   }
   gDrawState.SetRegistrationFlags(1);
   panel.Layout(gWorkCanvas.m_width, gDrawState.m_sizeCharImage, gDrawState.m_nRowHeight);
@@ -128,25 +114,25 @@ void CTmbView::ShowRegistrationPanel(int state) {
   if (state == 1 && m_nMode == kModeEdit) TakeEditorSelection(kIntoPictureBox);
   if (state == 1) {
     panel.m_nCurrent = -1;
-    ClearPanelWritingBox();
+    KeepCharacterAside();
   }
   Invalidate();
 }
 
-void CTmbView::ClearPanelWritingBox() {
+void CTmbView::KeepCharacterAside() {
   CTmbDoc* doc = GetDocument();
-  if (!doc) return;
-  // The writing box starts clear, so that a confirm saves only what is written into it;
-  // the character put aside is not changed by that, so its modified flag stays.
-  const int32_t modified = doc->m_char.m_bModified;
-  if (m_bInitialised) {
-    ClearAll();
-  } else {
-    // Before the first paint nothing is drawn yet: the paint finds the record empty.
-    doc->m_char.ClearPoints();
-  }
-  doc->m_char.m_bModified = modified;
+  if (!doc || doc->KeepsCharacterAside()) return;
+  // The writing box starts clear, so that a confirm saves only what is written into it.
+  doc->KeepCharacterAside();
+  m_nStampCount = 0;
+  // Before the first paint nothing is drawn yet: the paint finds the record empty.
+  if (!m_bInitialised) return;
+  ReleaseOffscreenDCs();
+  ClientDC dc(*this);
+  ClearWritingArea(dc, 2);
 }
+
+bool CTmbView::ShowsRegistrationPanel() const { return m_nKind == kKindDrawA && Panel().m_bShown; }
 
 void CTmbView::CreatePanelFonts(tmb::DeviceContext& dc) {
   CRegistrationPanel& panel = Panel();
@@ -162,7 +148,7 @@ void CTmbView::CreatePanelFonts(tmb::DeviceContext& dc) {
 
 void CTmbView::DrawRegistrationPanel(tmb::DeviceContext& dc) {
   CRegistrationPanel& panel = Panel();
-  if (!panel.m_bShown || m_nKind != kKindDrawA) return;
+  if (!ShowsRegistrationPanel()) return;
   if (!panel.m_bFontsMade) CreatePanelFonts(dc);
   const tmb::Rect whole = OnWindow(panel.m_rcPanel);
   {
@@ -231,7 +217,7 @@ void CTmbView::PanelListMouse(tmb::DeviceContext& dc, int x, int y, int event) {
 }
 
 void CTmbView::RefreshRegistrationPanel(tmb::DeviceContext& dc) {
-  if (Panel().m_bShown && m_nKind == kKindDrawA) PaintRegistrationPanel(dc);
+  if (ShowsRegistrationPanel()) PaintRegistrationPanel(dc);
 }
 
 void CTmbView::RefreshPanelText() {
@@ -240,8 +226,8 @@ void CTmbView::RefreshPanelText() {
 }
 
 int CTmbView::RouteRegistrationMouse(tmb::DeviceContext& dc, int x, int y, int event) {
+  if (!ShowsRegistrationPanel()) return 0;
   CRegistrationPanel& panel = Panel();
-  if (!panel.m_bShown) return 0;
   const bool in = panel.m_rcWriting.Contains({x, y});
   // A stroke that leaves the writing box goes on.
   if (m_bStrokeActive && !in && m_nMode == kModeDraw) return 0;

@@ -298,6 +298,52 @@ TEST_F(CharDocument, BringingBackWhatAnOpenReplacedForgetsTheCurrentFile) {
   EXPECT_EQ(A().RestoreBase(kBaseUndo), 0);
 }
 
+TEST_F(CharDocument, ACharacterKeptAsideComesBackUnderTheFileItBelongsTo) {
+  const std::string file = NewFile().string();
+  const std::string earlier = (dir / "earlier.wdf").string();
+  const std::string other = (dir / "other.wdf").string();
+  const struct Case {
+    const char* name;
+    std::function<void()> whileKept;
+    Points back;      // window A's points once brought back
+    bool underOpened;  // the current file is then the opened one, else the earlier one
+    int modified;     // A's record no longer matches its file
+  } cases[] = {
+      {"nothing", [] {}, kA, false, 0},
+      {"an open into both windows", [&] { gFileSelect.m_nMode = kSelectAtoA_BtoB; A().LoadFile(file, 0); }, kPart1,
+       true, 0},
+      {"an open into window B alone", [&] { gFileSelect.m_nMode = kSelectBtoB; A().LoadFile(file, 0); }, kA, true, 0},
+      {"an open of settings alone", [&] { A().LoadFile(file, 1); }, kA, false, 0},
+      {"a save elsewhere", [&] {
+         gDrawState.m_szCharFilePath = other;
+         A().SaveToCurrentPath();
+       }, kA, false, 0},
+      {"a save over its own file", [&] { A().SaveCharacterFile(earlier); }, kA, false, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Reset();
+    gFileSelect.m_nMode = kSelectAtoA_BtoB;
+    gDrawState.m_szCharFilePath = earlier;
+    A().m_bHasPath = B().m_bHasPath = 1;
+    A().KeepCharacterAside();
+    ASSERT_TRUE(A().KeepsCharacterAside());
+    // The box starts clear, with nothing to undo into it.
+    EXPECT_EQ(A().m_char.m_nPoints, 0);
+    EXPECT_EQ(A().m_bUndoValid, 0);
+    SetPoints(A().m_char, kOld);  // written in the box
+    c.whileKept();
+    // What was written stays in the box, whatever came in beside it.
+    EXPECT_EQ(RecordPoints(A().m_char), kOld);
+    A().BringCharacterBack();
+    EXPECT_FALSE(A().KeepsCharacterAside());
+    EXPECT_EQ(RecordPoints(A().m_char), c.back);
+    EXPECT_EQ(gDrawState.m_szCharFilePath, c.underOpened ? file : earlier);
+    EXPECT_EQ(A().m_bHasPath + B().m_bHasPath, 2);
+    EXPECT_EQ(A().m_char.m_bModified, c.modified);
+  }
+}
+
 TEST_F(CharDocument, ThePathChangesOnlyWithASuccessfulLoad) {
   const fs::path good = NewFile();
   ASSERT_EQ(A().LoadFile(good.string(), 0), 1);
