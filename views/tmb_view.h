@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "brush/render/outline_preview.h"
@@ -174,7 +175,7 @@ class CTmbView : public tmb::ui::View, public COutlinePreviewView, public CPrint
   // there is no point, and it erases nothing.
   void RedrawAfterErase(int mode);
   // Whether a right press on the paper gave the erase from the nearby part on its point.
-  bool HasErasePoint() const { return m_bErasePointChosen != 0; }
+  bool HasErasePoint() const { return m_ptErase.has_value(); }
   void SetEditMode(int mode);
   void ClearAll();
   void RestoreCharacter(int which);
@@ -437,8 +438,8 @@ class CTmbView : public tmb::ui::View, public COutlinePreviewView, public CPrint
   std::array<int32_t, 6> m_brushSetSource{INT32_MIN, INT32_MIN, INT32_MIN, INT32_MIN, INT32_MIN, INT32_MIN};
   tmb::Surface m_panelPicture;  // what the registration panel's picture box shows
   tmb::Surface m_previewBlank;  // the blank page drawn on instead of the preview's picture
-  tmb::Point m_ptErase{};  // paper point of the erase from the nearby part on
-  int32_t m_bErasePointChosen = 0;  // m_ptErase was set by a right press
+  // Paper point of the last right press, where the erase from the nearby part on starts.
+  std::optional<tmb::Point> m_ptErase;
 
   // Pen input: stroke capture, rubber bands, point edits, tablet sampling.
   tmb::Point m_ptLast{};

@@ -59,7 +59,8 @@ void CTmbView::RedrawAfterErase(int mode) {
   // and the erase would take the whole character with it.
   if (mode == 1 && !HasErasePoint()) return;
   ClientDC dc(*this);
-  EraseStrokes(dc, m_ptErase.x, m_ptErase.y, mode);
+  const tmb::Point p = m_ptErase.value_or(tmb::Point{});
+  EraseStrokes(dc, p.x, p.y, mode);
 }
 
 void CTmbView::ClearAll() {
@@ -181,11 +182,8 @@ void CTmbView::OnKeyDown(int, bool ctrl, bool shift) {
 }
 
 void CTmbView::OnKeyUp(int key) {
-  if (key == kVkZ && gDrawState.m_bCtrlDown) {
+  if ((key == kVkZ && gDrawState.m_bCtrlDown) || key == tmb::ui::kVkBack) {
     RedrawAfterErase(0);
-  } else if (key == tmb::ui::kVkBack) {
-    ClientDC dc(*this);
-    EraseStrokes(dc, m_ptErase.x, m_ptErase.y, 0);
   } else if (key == tmb::ui::kVkHome) {
     ClearAll();
   }

@@ -47,7 +47,7 @@ void CTmbView::OnDraw(tmb::DeviceContext& dc) {
     SetUpPalette(dc);
     PaintCharacterView(dc);
     // The list information file named at start-up is read once the panel can show it.
-    if (m_nKind == kKindDrawA && gDrawState.m_toolPanel.m_bShown && !gDrawState.m_szArgF.empty()) {
+    if (ShowsRegistrationPanel() && !gDrawState.m_szArgF.empty()) {
       LoadRegistrationList(dc);
     }
   }

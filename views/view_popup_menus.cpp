@@ -67,8 +67,7 @@ void CTmbView::ShowContextMenu(tmb::Point device) {
   ReleaseOffscreenDCs();
   const tmb::Point p = LogicalOf(device);
   if (popup == tmb::kPopupDrawing || popup == tmb::kPopupEdit) {
-    m_ptErase = {p.x - gDrawState.m_ptCanvasOrigin.x, p.y - gDrawState.m_ptCanvasOrigin.y};
-    m_bErasePointChosen = 1;
+    m_ptErase = tmb::Point{p.x - gDrawState.m_ptCanvasOrigin.x, p.y - gDrawState.m_ptCanvasOrigin.y};
   }
   const CCharDataFull* rec = DrawnRecord();
   if (popup == tmb::kPopupEdit && !gDrawState.m_toolPanel.m_bShown && rec) NoteFramePartFlags(*rec);

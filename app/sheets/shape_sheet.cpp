@@ -32,7 +32,7 @@ CModelessShapePropSheet::CModelessShapePropSheet(int window, QWidget* parent)
       m_pAuxPage(new CAuxSettingPage),
       m_pOutlinesPage(new COutlinesDlg) {
   // The text-outline tab is much taller than the others, which keep their own height.
-  FitToFrontPage(true);
+  SetFitsFrontPage(true);
   AddWritingPage(m_pBasicPage, CopyParamSetAToPage, CopyParamSetAFromPage);
   m_copies.Register(kColourSheetPage, m_colourValues, CopyColourSwitchToPage, CopyColoursFromPage,
                     {[this] { return m_pColorPage->built(); }, [this] { return TakeColourValues(); }});

@@ -331,9 +331,10 @@ int CharStore::RemoveTempFiles(int set) {
     // A file another program holds is its to finish: every file of the set is taken
     // first, and the set is deleted only once all are held, so a set with a file still
     // held past the wait stays whole, its files and what it holds in memory alike.
+    const fs::path* const files[] = {&m_fontIndexName, &m_fontDataName, &m_pictureIndexName, &m_pictureDataName};
     std::vector<tmb::BinaryFile> taken;
     bool held = false;
-    for (const fs::path* name : {&m_fontIndexName, &m_fontDataName, &m_pictureIndexName, &m_pictureDataName}) {
+    for (const fs::path* name : files) {
       std::error_code ec;
       if (!fs::exists(*name, ec)) continue;
       tmb::BinaryFile& file = taken.emplace_back();
@@ -347,7 +348,7 @@ int CharStore::RemoveTempFiles(int set) {
       continue;
     }
     HoldCharacters(k, nullptr);
-    for (const fs::path* name : {&m_fontIndexName, &m_fontDataName, &m_pictureIndexName, &m_pictureDataName}) {
+    for (const fs::path* name : files) {
       std::error_code ec;
       fs::remove(*name, ec);
       if (ec) result = -1;

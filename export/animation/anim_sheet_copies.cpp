@@ -64,8 +64,6 @@ constexpr int32_t kFirstFillWait = 10;
 // The pages a confirm writes into every window. The font correction page is left out:
 // its values are the current window's own, and are stored into its record alone.
 constexpr int kConfirmedPages[] = {kAnimPageMotion, kAnimPageSave, kAnimPageSpecial, kAnimPageSaveEx, kAnimPageSwf};
-constexpr int kShownPages[] = {kAnimPageMotion, kAnimPageSave, kAnimPageSpecial, kAnimPageSaveEx, kAnimPageSwf,
-                               kAnimPageFont};
 
 // The mode and value places of each median bar.
 constexpr int kMedianModeParam[kMedianBars] = {kBarModeFirst, kBarModeFirst + 1, kBarModeFirst + 2,
@@ -291,8 +289,8 @@ bool LoadAnimSettings(CCharData& record, const CAniSheetValues& sheet, int page)
 bool LoadAnimSheetPage(const CCharData& record, CAniSheetValues& sheet, int page) {
   switch (page) {
     case kAnimPageAll:
-      for (int each : kShownPages) LoadAnimSheetPage(record, sheet, each);
-      return true;
+      for (int each : kConfirmedPages) LoadAnimSheetPage(record, sheet, each);
+      return LoadAnimSheetPage(record, sheet, kAnimPageFont);
     case kAnimPageMotion: AnimToBasePage(record, sheet.base); return true;
     case kAnimPageSave: AnimToSavePage(record, sheet.save); return true;
     case kAnimPageSpecial: AnimToSpecialPage(record, sheet.special); return true;

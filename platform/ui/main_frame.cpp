@@ -235,9 +235,16 @@ CommandUpdate MainFrame::QueryCommand(int id) const {
 
 bool MainFrame::ExecuteCommand(int id) {
   if (!QueryCommand(id).enabled()) return false;
-  ++commandDepth_;
-  bool ran = Router().Execute(id);
-  --commandDepth_;
+  bool ran = false;
+  {
+    // Held for the command's whole run, however it ends.
+    struct Depth {
+      int& depth;
+      explicit Depth(int& d) : depth(++d) {}
+      ~Depth() { --depth; }
+    } running(commandDepth_);
+    ran = Router().Execute(id);
+  }
   UpdateAllActions();
   ReleaseRetiredMenus();
   return ran;

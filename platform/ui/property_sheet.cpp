@@ -10,8 +10,6 @@
 
 namespace tmb::ui {
 
-namespace {
-
 // A tab widget that can be as tall as the page in front: QTabWidget is as tall as its
 // tallest page, so a sheet that once showed a tall page would stay tall on every other.
 // The pages not in front ask for no height (their size policy says so); the hint takes
@@ -30,8 +28,6 @@ class FrontPageTabs final : public QTabWidget {
     return hint;
   }
 };
-
-}  // namespace
 
 PropertyPage::PropertyPage(int templateId, const std::string& caption)
     : templateId_(templateId), caption_(caption) {
@@ -98,13 +94,12 @@ bool PropertySheet::SetActivePage(int index) {
     tabs_->setCurrentIndex(index);
   }
   next->OnSetActive();
-  if (fitsFrontPage_) FitToFrontPage();
+  if (tabs_->frontOnly) FitToFrontPage();
   return true;
 }
 
-void PropertySheet::FitToFrontPage(bool on) {
-  fitsFrontPage_ = on;
-  static_cast<FrontPageTabs*>(tabs_)->frontOnly = on;
+void PropertySheet::SetFitsFrontPage(bool on) {
+  tabs_->frontOnly = on;
   if (on && current_ >= 0) FitToFrontPage();
 }
 

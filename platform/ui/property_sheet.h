@@ -10,11 +10,10 @@
 
 #include "platform/ui/binding.h"
 
-class QTabWidget;
-
 namespace tmb::ui {
 
 class BindingForm;
+class FrontPageTabs;
 
 class PropertyPage : public QWidget {
   Q_OBJECT
@@ -69,7 +68,7 @@ class PropertySheet : public QWidget {
 
   // With on, the sheet's window takes the height of the page in front at every turn of
   // the page; else (the default) the sheet is as tall as its tallest page shown so far.
-  void FitToFrontPage(bool on);
+  void SetFitsFrontPage(bool on);
 
   // The three buttons; Apply and OK return false when a page kept a bad value.
   bool Apply();
@@ -83,9 +82,8 @@ class PropertySheet : public QWidget {
   // The window takes the height of the page in front.
   void FitToFrontPage();
 
-  QTabWidget* tabs_;
+  FrontPageTabs* tabs_;
   int current_ = -1;
-  bool fitsFrontPage_ = false;
 };
 
 }  // namespace tmb::ui
