@@ -49,6 +49,7 @@
 #include "resources/menus.h"
 #include "resources/string_table.h"
 #include "views/animation_frames.h"
+#include "views/tmb_view.h"
 #include "views/view_popup_menus.h"
 
 // The toolbar's icons live in a static library: their registration must be pulled in.
@@ -415,6 +416,11 @@ void CMainFrame::WinHelp(int) {
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
+  // The question and its save are of the windows' own characters: the one the writing
+  // box keeps aside comes back first, with its file and its unsaved edits.
+  if (gDrawState.m_toolPanel.m_bShown) {
+    if (CTmbView* a = CTmbView::ViewOfKind(kKindDrawA)) a->ToggleRegistration();
+  }
   if (AskSaveChanges(1, 1) == -1) {
     event->ignore();
     return;

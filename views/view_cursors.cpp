@@ -98,6 +98,6 @@ void CTmbView::UpdateCursor() {
       viewport->setCursor(Qt::ArrowCursor);
     }
   } else if (m_nMode == kModeEdit) {
-    viewport->setCursor(gDrawState.m_toolPanel.m_bShown ? Qt::ArrowCursor : Qt::CrossCursor);
+    viewport->setCursor(ShowsRegistrationPanel() ? Qt::ArrowCursor : Qt::CrossCursor);
   }
 }

@@ -56,7 +56,7 @@ void FillStyleMenu(QMenu& menu) {
 int CTmbView::ContextMenuOf() const {
   if (gWorkCanvas.m_bInkActive) return -1;
   const CCharDataFull* rec = DrawnRecord();
-  if (gDrawState.m_toolPanel.m_bShown) return tmb::kPopupEdit;
+  if (ShowsRegistrationPanel()) return tmb::kPopupEdit;
   if (rec && rec->m_param[kParamDisplayMode] != 0) return tmb::kPopupConverted;
   return m_nMode == kModeDraw ? tmb::kPopupDrawing : tmb::kPopupEdit;
 }
@@ -70,7 +70,7 @@ void CTmbView::ShowContextMenu(tmb::Point device) {
     m_ptErase = tmb::Point{p.x - gDrawState.m_ptCanvasOrigin.x, p.y - gDrawState.m_ptCanvasOrigin.y};
   }
   const CCharDataFull* rec = DrawnRecord();
-  if (popup == tmb::kPopupEdit && !gDrawState.m_toolPanel.m_bShown && rec) NoteFramePartFlags(*rec);
+  if (popup == tmb::kPopupEdit && !ShowsRegistrationPanel() && rec) NoteFramePartFlags(*rec);
   auto* main = qobject_cast<tmb::ui::MainFrame*>(window());
   if (!main) return;
   QMenu menu(this);

@@ -1,6 +1,7 @@
 // The character a window keeps aside while it shows the registration's writing box: the
 // record, its modified flag, the undo the window had, and the file it comes back under
-// (the current path and each character window's m_bHasPath).
+// (the current path, each character window's m_bHasPath, and whether each window holds
+// edits that file does not have).
 #pragma once
 
 #include <cstdint>
@@ -17,4 +18,5 @@ struct KeptCharacter {
   KeptUndo undo;
   std::string path;
   std::vector<int32_t> hasPath;
+  std::vector<int32_t> windowModified;
 };

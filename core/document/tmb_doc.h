@@ -72,8 +72,9 @@ class CTmbDoc {
   // is the one kept (the one it replaced one undo away), and the box keeps what was
   // written in it, which the open took as the undo copy.
   void TakeOpenedFile(bool filledThisWindow);
-  // A save wrote the file at path: a kept character of that file is no longer what the
-  // file holds.
+  // A save is writing the file at path, the modified flags not yet cleared: a kept
+  // character of that file is no longer what the file holds, and the other windows'
+  // edits saved to another file are still missing from the kept character's.
   void NoteSavedTo(const std::string& path);
 
   // The open dialog and the load of the chosen file (settings only while busy).

@@ -34,7 +34,10 @@ void CTmbDoc::BringCharacterBack() {
   gDrawState.m_szCharFilePath = m_pKept->path;
   const std::vector<CTmbDoc*> docs = CharWindowDocs();
   for (size_t i = 0; i < docs.size() && i < m_pKept->hasPath.size(); ++i) {
-    if (docs[i]) docs[i]->m_bHasPath = m_pKept->hasPath[i];
+    if (!docs[i]) continue;
+    docs[i]->m_bHasPath = m_pKept->hasPath[i];
+    // Edits of another window saved in the mode to some other file are not in this one.
+    if (docs[i] != this) docs[i]->m_char.m_bModified |= m_pKept->windowModified[i];
   }
   m_pKept.reset();
   DocWindows().UpdateAllViews(*this);
@@ -56,13 +59,27 @@ void CTmbDoc::TakeOpenedFile(bool filledThisWindow) {
 }
 
 void CTmbDoc::NoteSavedTo(const std::string& path) {
-  if (m_pKept && path == m_pKept->path) m_pKept->modified = 1;
+  if (!m_pKept) return;
+  const bool keptFile = path == m_pKept->path;
+  // The kept character's file now holds the box, not the kept character.
+  if (keptFile) m_pKept->modified = 1;
+  // The other windows' edits reach the kept character's file only by a save to it.
+  const std::vector<CTmbDoc*> docs = CharWindowDocs();
+  for (size_t i = 0; i < docs.size() && i < m_pKept->windowModified.size(); ++i) {
+    if (!docs[i] || docs[i] == this) continue;
+    int32_t& edited = m_pKept->windowModified[i];
+    edited = keptFile ? 0 : (edited | docs[i]->m_char.m_bModified);
+  }
 }
 
 void CTmbDoc::NoteFileOfKept() {
   m_pKept->path = gDrawState.m_szCharFilePath;
   m_pKept->hasPath.clear();
-  for (CTmbDoc* doc : CharWindowDocs()) m_pKept->hasPath.push_back(doc ? doc->m_bHasPath : 0);
+  m_pKept->windowModified.clear();
+  for (CTmbDoc* doc : CharWindowDocs()) {
+    m_pKept->hasPath.push_back(doc ? doc->m_bHasPath : 0);
+    m_pKept->windowModified.push_back(doc ? doc->m_char.m_bModified : 0);
+  }
 }
 
 void CTmbDoc::ClearWritingBox() {

@@ -35,10 +35,12 @@ int CTmbDoc::SaveCharacterFile(const std::string& path) {
     if (docs[i] && !docs[i]->m_char.WriteBlock(save.file(), static_cast<int>(i) + 1)) return SaveFailed();
   }
   if (!save.Commit()) return SaveFailed();
+  // A kept character notes what the save did to its file while the flags still say it.
   for (CTmbDoc* doc : docs) {
-    if (!doc) continue;
-    doc->m_char.m_bModified = 0;
-    doc->NoteSavedTo(path);
+    if (doc) doc->NoteSavedTo(path);
+  }
+  for (CTmbDoc* doc : docs) {
+    if (doc) doc->m_char.m_bModified = 0;
   }
   return 1;
 }

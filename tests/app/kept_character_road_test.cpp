@@ -11,6 +11,7 @@
 #include "app/app_fixture.h"
 #include "app/kind_lookup.h"
 #include "app/tmb_document.h"
+#include "resources/menus.h"
 #include "support/char_file_fixture.h"
 #include "support/file_bytes.h"
 #include "support/manual_clock.h"
@@ -138,6 +139,22 @@ class KeptCharacterRoad : public AppTest {
       EXPECT_EQ(PointsOfPart(path, 2), shownB);
     }
   }
+  // A level stroke written with the mouse in window B, below the place of A's writing box.
+  void WriteInBBelowTheBox() {
+    frame()->ActivateViewOfKind(kKindDrawB, 0);
+    CTmbView* b = CTmbView::ViewOfKind(kKindDrawB);
+    const Rect w = Panel().m_rcWriting;
+    const Point o = gDrawState.m_ptCanvasOrigin;
+    b->area()->verticalScrollBar()->setValue(w.bottom + o.y + 10);
+    b->area()->horizontalScrollBar()->setValue(0);
+    QCoreApplication::processEvents();
+    const Rect client = b->ClientRectLogical();
+    const Point from{std::max(client.left, o.x) - o.x + 40, std::max(client.top, o.y) - o.y + 40};
+    ASSERT_FALSE(w.Contains(from));
+    auto inB = [&](Point p) { return QPoint(p.x + o.x - client.left, p.y + o.y - client.top); };
+    PenEvents mouse(b->area()->viewport(), clock, 12);
+    mouse.Line(inB(from), inB({from.x + 150, from.y + 10}), 30);
+  }
   // Dark pixels of window `kind` as shown, outside the paper rectangle r.
   static int InkOutside(int kind, const Rect& r) {
     const CTmbView* v = CTmbView::ViewOfKind(kind);
@@ -221,25 +238,62 @@ TEST_F(KeptCharacterRoad, AFileOpenedInTheWritingBoxIsTheOneShownAndSavedWhenItI
 // away from the place of A's writing box is taken and shown.
 TEST_F(KeptCharacterRoad, WindowBTakesAStrokeAnywhereWhileTheModeIsOn) {
   ASSERT_TRUE(ToggleRegistration());
-  frame()->ActivateViewOfKind(kKindDrawB, 0);
-  CTmbView* b = CTmbView::ViewOfKind(kKindDrawB);
   const Rect w = Panel().m_rcWriting;
-  const Point o = gDrawState.m_ptCanvasOrigin;
-  b->area()->verticalScrollBar()->setValue(w.bottom + o.y + 10);
-  b->area()->horizontalScrollBar()->setValue(0);
+  const int before = Record(kKindDrawB).m_nPoints;
+  WriteInBBelowTheBox();
+  EXPECT_GT(Record(kKindDrawB).m_nPoints, before + 20);
   QCoreApplication::processEvents();
-  const Rect client = b->ClientRectLogical();
-  const Point from{std::max(client.left, o.x) - o.x + 40, std::max(client.top, o.y) - o.y + 40};
-  ASSERT_FALSE(w.Contains(from));
-  auto inB = [&](Point p) { return QPoint(p.x + o.x - client.left, p.y + o.y - client.top); };
-  PenEvents mouse(b->area()->viewport(), clock, 12);
-  mouse.Line(inB(from), inB({from.x + 150, from.y + 10}), 30);
-  EXPECT_GT(Record(kKindDrawB).m_nPoints, 20);
-  QCoreApplication::processEvents();
-  SavePictureForViewing(b->windowSurface(), "kept_window_b_stroke_in_mode");
+  SavePictureForViewing(CTmbView::ViewOfKind(kKindDrawB)->windowSurface(), "kept_window_b_stroke_in_mode");
   EXPECT_GT(InkOutside(kKindDrawB, w), 300);
+  // Its right press offers the drawing popup, as outside the mode; A's offers the edit one.
+  EXPECT_EQ(CTmbView::ViewOfKind(kKindDrawB)->ContextMenuOf(), tmb::kPopupDrawing);
+  EXPECT_EQ(view->ContextMenuOf(), tmb::kPopupEdit);
   EXPECT_EQ(Panel().m_bShown, 1);
   EXPECT_EQ(Record(kKindDrawA).m_nPoints, 0);
+}
+
+// Window B edited in the mode, its edits saved only into the character data file a
+// confirm wrote beside the picture: once the mode is left, B is still modified against
+// the kept character's file, so the close asks before they are lost.
+TEST_F(KeptCharacterRoad, EditsOfWindowBSavedOnlyToTheRegisteredFileStillAskToBeSaved) {
+  Open(x);
+  ASSERT_TRUE(ToggleRegistration());
+  SetOptions(true);
+  WriteInBBelowTheBox();
+  ASSERT_TRUE(GetCharDocumentOfKind(kKindDrawB)->IsModified());
+  frame()->ActivateViewOfKind(kKindDrawA, 0);
+  WriteTen();
+  Confirm("月");
+  ASSERT_TRUE(std::filesystem::exists(pictures / "__月.wdf"));
+  ASSERT_TRUE(ToggleRegistration());
+  EXPECT_EQ(gDrawState.m_szCharFilePath, x.string());
+  EXPECT_TRUE(GetCharDocumentOfKind(kKindDrawB)->IsModified()) << "B's stroke is not in x.wdf";
+  messages.Answer(kAnswerCancel);
+  EXPECT_FALSE(frame()->close());
+  EXPECT_EQ(messages.ids, std::vector<int>{62054});
+}
+
+// The program closed while the writing box is up: the question is of the windows' own
+// characters, with the one kept aside brought back first, edits and file alike.
+TEST_F(KeptCharacterRoad, ClosingTheProgramInTheModeAsksForTheKeptCharactersEdits) {
+  Open(x);
+  ScrollToTop();
+  pen->Line(At({100, 100}), At({300, 130}), 30);
+  ASSERT_TRUE(GetCharDocumentOfKind(kKindDrawA)->IsModified());
+  const std::vector<WdfPoint> edited = RecordPoints(Record(kKindDrawA));
+  ASSERT_TRUE(ToggleRegistration());
+  SetOptions(true);
+  WriteTen();
+  // The confirm saves the box beside its picture under __月.wdf and clears the box.
+  Confirm("月");
+  messages.Answer(kAnswerCancel);
+  EXPECT_FALSE(frame()->close());
+  EXPECT_EQ(messages.ids, std::vector<int>{62054});
+  // What the question's save would write: X's edited character, under X's name.
+  EXPECT_EQ(Panel().m_bShown, 0);
+  EXPECT_EQ(gDrawState.m_szCharFilePath, x.string());
+  EXPECT_EQ(RecordPoints(Record(kKindDrawA)), edited);
+  EXPECT_TRUE(GetCharDocumentOfKind(kKindDrawA)->IsModified());
 }
 
 // Open X, enter the mode, open Y and write 十 (in either order), confirm: the picture

@@ -75,7 +75,7 @@ void CTmbView::OnMouseMove(tmb::Point device, bool leftHeld) {
   const int x = p.x - gDrawState.m_ptCanvasOrigin.x, y = p.y - gDrawState.m_ptCanvasOrigin.y;
   // Moves that cannot draw take no client context: a context shows the window again.
   std::optional<ClientDC> client;
-  if (m_bStrokeActive || m_nRubber || gDrawState.m_toolPanel.m_bShown) client.emplace(*this);
+  if (m_bStrokeActive || m_nRubber || ShowsRegistrationPanel()) client.emplace(*this);
   tmb::DeviceContext none;
   tmb::DeviceContext& dc = client ? client->dc() : none;
   if (RouteRegistrationMouse(dc, x, y, kMouseMove)) return;
