@@ -347,11 +347,18 @@ int CharStore::RemoveTempFiles(int set) {
       result = -1;
       continue;
     }
-    HoldCharacters(k, nullptr);
+    // What the set holds in memory goes only with the last of its files: a file that
+    // stays still stands for the set, and its strokes must not be lost with it.
+    bool removed = true;
     for (const fs::path* name : files) {
       std::error_code ec;
       fs::remove(*name, ec);
-      if (ec) result = -1;
+      if (ec) removed = false;
+    }
+    if (removed) {
+      HoldCharacters(k, nullptr);
+    } else {
+      result = -1;
     }
   }
   return result;

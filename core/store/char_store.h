@@ -74,10 +74,11 @@ class CharStore {
   // Appends a picture under the file name of pathName: its index, or -1.
   int AddPicture(std::string_view pathName, const CStrokePath& path1, const CStrokePath& path2);
 
-  // Deletes the files of temporary set 1 or 2, or of both when set is -1, and what the
-  // set holds in memory (held_strokes.h). Every file of a set is taken first: a set with
-  // a file another program holds past the wait stays whole. Leaves the store closed. 1,
-  // or -1 when a set stayed or a file could not be deleted.
+  // Deletes the files of temporary set 1 or 2, or of both when set is -1, and then what
+  // the set holds in memory (held_strokes.h), kept while any of its files stays. Every
+  // file of a set is taken first: a set with a file another program holds past the wait
+  // stays whole. Leaves the store closed. 1, or -1 when a set stayed or a file could not
+  // be deleted.
   int RemoveTempFiles(int set);
   // Frees the records and marks the store closed.
   void Close();

@@ -407,6 +407,41 @@ TEST_F(CharStoreTest, ATemporarySetWithAFileHeldElsewhereStaysWhole) {
   EXPECT_EQ(HeldCharactersOfSet(1), nullptr);
 }
 
+// A file of a set that cannot be deleted (here a folder with a file in it, which no
+// one can delete as a file) keeps the strokes the set holds in memory; the other set
+// goes, and once the file can go the set goes whole.
+TEST_F(CharStoreTest, ATemporarySetWithAFileThatCannotBeDeletedKeepsItsHeldStrokes) {
+  CStrokePath path(10);
+  Set(path, Strokes(0, 2));
+  for (const char* stuck : {"fontdata_tmp1.idx", "fontdata_tmp1.dat", "picdata_tmp1.idx", "picdata_tmp1.dat"}) {
+    tmb::test::ScopedStoreFolder folder;
+    FillTemporarySets(path);
+    std::shared_ptr<std::vector<HeldCharacter>> held[2];
+    for (int set : {1, 2}) {
+      held[set - 1] = std::make_shared<std::vector<HeldCharacter>>();
+      held[set - 1]->push_back(HoldCopy(Entry("a"), path, nullptr));
+      HoldCharacters(set, held[set - 1]);
+    }
+    fs::remove(folder / stuck);
+    fs::create_directory(folder / stuck);
+    tmb::test::WriteFileBytes(folder / stuck / "inside", {1});
+
+    EXPECT_EQ(CharStore().RemoveTempFiles(-1), -1) << stuck;
+    EXPECT_EQ(HeldCharactersOfSet(1).get(), held[0].get()) << stuck;
+    CStrokePath p1(10), p2(10);
+    EXPECT_TRUE(LoadHeldCharacter(1, Entry("a"), p1, p2)) << stuck;
+    EXPECT_EQ(PointsOf(p1), Strokes(0, 2)) << stuck;
+    EXPECT_EQ(HeldCharactersOfSet(2), nullptr) << stuck;
+    for (const char* name : {"fontdata_tmp2.idx", "fontdata_tmp2.dat", "picdata_tmp2.idx", "picdata_tmp2.dat"}) {
+      EXPECT_FALSE(fs::exists(folder / name)) << stuck << " " << name;
+    }
+
+    fs::remove_all(folder / stuck);
+    EXPECT_EQ(CharStore().RemoveTempFiles(1), 1) << stuck;
+    EXPECT_EQ(HeldCharactersOfSet(1), nullptr) << stuck;
+  }
+}
+
 TEST_F(CharStoreTest, AFailedIndexWriteIsReportedAndLeavesBothFilesAsTheyWere) {
   Add(Entry("a"), Strokes(0, 3));
   CharStore store;
