@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QTimer>
+#include <algorithm>
 #include <filesystem>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "app/kind_lookup.h"
 #include "app/tmb_document.h"
 #include "brush/render/brush_state.h"
+#include "brush/render/converted_drawing.h"
 #include "imageedit/view/bmp_view_window.h"
 #include "platform/ui/file_chooser_dialogs.h"
 #include "support/checking_tool.h"
@@ -101,6 +103,47 @@ TEST_F(FileMenuRoad, AnOldCharacterFileOpenedFromTheMenuIsShownInWindowA) {
     const Rect shown{o.x - client.left, o.y - client.top, o.x - client.left + back.width(), o.y - client.top + 300};
     EXPECT_GT(CountInk(view->windowSurface(), shown), 1000);
   }
+}
+
+// The same grid in a block of sub-revision 10 (stroke pictures and scaled road off), with
+// today's brush values: with 221 set it is drawn through the stroke pictures, as 221 asks;
+// without it nothing would draw it, and it takes the scaled road.
+TEST_F(FileMenuRoad, AnOldCharacterFileIsDrawnOnTheRoadItsOwnSettingsGive) {
+  StartShown();
+  const ParamBlock today = GetCharDocumentOfKind(kKindDrawA)->DrawnRecord()->m_param;
+  const struct {
+    int picturesToo, road;
+  } cases[] = {{1, 1}, {0, 2}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "221 = " << c.picturesToo);
+    WdfBlock b = OldCharacter();
+    b.magic = "TAMBERI DATA FILE 2.2";
+    b.major = 4;
+    b.minor = 0;
+    b.r1 = 1;
+    b.r2 = 10;
+    b.paper = {1000, 1500};
+    for (size_t i = 0; i < b.points.size(); ++i) {
+      b.points[i].flag = std::count(b.strokeStarts.begin(), b.strokeStarts.end(), int(i)) != 0 ? 1 : 0;
+    }
+    b.strokeStarts.clear();
+    b.params.clear();
+    for (int k = 0; k < 256; ++k) b.params[k] = today[size_t(k)];
+    b.params[221] = c.picturesToo;
+    const std::string path = (dir / ("old_" + std::to_string(c.picturesToo) + ".wdf")).string();
+    WriteFileBytes(path, BuildWdfBlock(b));
+    chooser.Next(path);
+    ASSERT_TRUE(ChooseMenuItem(bar(), {"文件", "打开"}));
+    const CCharDataFull& rec = *GetCharDocumentOfKind(kKindDrawA)->DrawnRecord();
+    ASSERT_EQ(rec.m_nPoints, 6 * 20 + 7 * 29);
+    EXPECT_EQ(DrawingMode(rec.m_param), c.road);
+    ASSERT_TRUE(ChooseMenuItem(bar(), {"显示", "变换显示"}));
+    QCoreApplication::processEvents();
+    const Surface& back = gBrushStates[0].m_bitmap;
+    SavePictureForViewing(back, "old_revision_10_221_" + std::to_string(c.picturesToo));
+    EXPECT_GT(CountInk(back, back.Bounds()), 5000) << "the strokes of the file are on the paper";
+  }
+  EXPECT_TRUE(messages.ids.empty());
 }
 
 TEST_F(FileMenuRoad, OneTouchConversionShowsTheCharacterWithTheSettingsOfTheChosenFile) {
