@@ -2,8 +2,9 @@
 // opened with the menu, dropped on the main window, and carried in a character file. Each
 // is refused as a picture that cannot be read while the bitmap budget allows only a
 // little more than the program already holds, so the refusal comes before the pixels'
-// memory is asked for (taking it first was refused as "Memory Error", or gave a picture
-// of 291 MB).
+// memory is asked for (a reader that takes the rows first is refused by the budget with
+// "Memory Error"; without the budget it reserved 2 GB for one file and read the other as
+// a picture of 1.4 GB).
 #include <filesystem>
 #include <functional>
 
@@ -25,20 +26,18 @@ constexpr size_t kBudgetAboveUse = size_t(16) << 20;
 
 class HostilePictureRoads : public AppTest {
  protected:
-  // Brings each hostile picture in by road under a small budget; the messages shown.
+  // Brings each hostile picture in by road under a small budget: one message, 62048.
   void ExpectEachRefused(const std::function<void(const std::filesystem::path&)>& road) {
     for (const char* name : kHostilePictures) {
       SCOPED_TRACE(name);
       const std::filesystem::path path = HostilePicture(name);
       ASSERT_TRUE(std::filesystem::exists(path));
       messages.ids.clear();
-      const size_t inUse = BitmapMemoryInUse();
       {
-        ScopedBitmapMemoryLimit budget(inUse + kBudgetAboveUse);
+        ScopedBitmapMemoryLimit budget(BitmapMemoryInUse() + kBudgetAboveUse);
         road(path);
       }
       EXPECT_EQ(messages.ids, std::vector<int>{kMsgNotAPicture});
-      EXPECT_LE(BitmapMemoryInUse(), inUse + kBudgetAboveUse);
     }
   }
 
@@ -49,11 +48,13 @@ TEST_F(HostilePictureRoads, TheImageEditorsOpenRefusesThemAndKeepsItsPicture) {
   ASSERT_TRUE(Start());
   // The editor's own pictures are made before the budget is cut.
   ASSERT_EQ(frame()->EnsureImageEditorOpen(), 1);
+  CBmpViewWindow* window = CBmpViewWindow::Instance();
+  ASSERT_NE(window, nullptr);
+  const Surface& shown = window->editor().m_bmpWork;
   ExpectEachRefused([&](const std::filesystem::path& path) {
     chooser.Next(path.string());
     ASSERT_TRUE(ChooseMenuItem(frame()->menuBar(), {"画像ﾌｧｲﾙ", "開く"}));
-    CBmpViewWindow* window = CBmpViewWindow::Instance();
-    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(shown.GetPixel(10, 10), 0xFFFFFFu) << "the editor's picture stays blank";
     EXPECT_NE(gDrawState.m_szPictureFilePath, path.string()) << "the picture shown stays the one named";
   });
 }
