@@ -188,15 +188,18 @@ TEST_F(FileMenuRoad, PrintingWhatThePrintSettingsCannotGiveSaysWhyAndShowsNoPrev
     const char* popup;  // under 文件
     const char* choice;
     int message;
+    const char* target = "描画ｳｨﾝﾄﾞｳA";
   } cases[] = {
-      {"打印范围", "区域", 0},                     // window A has no edit rectangle: a beep only
+      // Neither window A nor window B has an edit rectangle: no region is set.
+      {"打印范围", "区域", 62059},
+      {"打印范围", "区域", 62059, "描画ｳｨﾝﾄﾞｳB"},
       {"打印对象", "編集ｳｨﾝﾄﾞｳ", 61621},          // the image editor was never opened
       {"打印对象", "ﾌﾟﾚﾋﾞｭｰｳｨﾝﾄﾞｳ", 61621},       // nor the preview
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.message);
+    SCOPED_TRACE(std::to_string(c.message) + " " + c.target);
     ASSERT_TRUE(ChooseMenuItem(bar(), {"文件", "打印范围", "全部"}));
-    ASSERT_TRUE(ChooseMenuItem(bar(), {"文件", "打印对象", "描画ｳｨﾝﾄﾞｳA"}));
+    ASSERT_TRUE(ChooseMenuItem(bar(), {"文件", "打印对象", c.target}));
     ASSERT_TRUE(ChooseMenuItem(bar(), {"文件", c.popup, c.choice}));
     messages.ids.clear();
     const int beeps = messages.beeps;
@@ -206,7 +209,7 @@ TEST_F(FileMenuRoad, PrintingWhatThePrintSettingsCannotGiveSaysWhyAndShowsNoPrev
       EXPECT_EQ(printing.previews, previews) << "no preview of nothing";
       EXPECT_EQ(printing.choices, 0) << "no printer is asked for";
     }
-    EXPECT_EQ(messages.ids, (c.message ? std::vector<int>{c.message, c.message} : std::vector<int>{}));
+    EXPECT_EQ(messages.ids, (std::vector<int>{c.message, c.message}));
     EXPECT_EQ(messages.beeps, beeps + 2);
     EXPECT_FALSE(std::filesystem::exists(pdf));
   }
@@ -320,6 +323,32 @@ TEST_F(FileMenuRoad, ExportWithThePngTypeAndANameWithoutExtensionWritesAPngOfTha
   EXPECT_EQ(bytes[1], 'P');
   EXPECT_TRUE(messages.ids.empty());
   ExpectPngcheckPasses(dir / "export.png");
+}
+
+// 输出 of the region (输出选项: 仅指定区域) while the window has none says so before a
+// name is asked for, and writes nothing.
+TEST_F(FileMenuRoad, ExportingTheRegionWithNoneSetSaysSoAndWritesNothing) {
+  StartShown();
+  dialogs.Then([](ui::DialogWindow& d) {
+    ScriptedDialogs::Check(d, 481, true);  // only the region
+    return ScriptedDialogs::PressOk(d);
+  });
+  ASSERT_TRUE(ChooseMenuItem(bar(), {"文件", "输出选项"}));
+  ASSERT_EQ(gDrawState.m_nSaveRange, 1);
+  for (const char* window : {"书写窗口A", "书写窗口B"}) {
+    SCOPED_TRACE(window);
+    ASSERT_TRUE(ChooseMenuItem(bar(), {"窗口", window, "显示"}));
+    const std::filesystem::path out = dir / "region.png";
+    chooser.Next(out.string());
+    chooser.asked.clear();
+    messages.ids.clear();
+    const int beeps = messages.beeps;
+    ASSERT_TRUE(ChooseMenuItem(bar(), {"文件", "输出"}));
+    EXPECT_EQ(messages.ids, std::vector<int>{62059});
+    EXPECT_EQ(messages.beeps, beeps + 1);
+    EXPECT_TRUE(chooser.asked.empty()) << "no name is asked for";
+    EXPECT_FALSE(std::filesystem::exists(out));
+  }
 }
 
 }  // namespace
