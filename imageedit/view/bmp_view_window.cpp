@@ -357,8 +357,13 @@ void CBmpViewWindow::OpenImageFileDialog() {
 
 void CBmpViewWindow::ReceiveClipboard(int whole) {
   const QImage image = tmb::ui::Clipboard().Image();
+  // Only the part the work image holds is taken, so a picture of any size costs no more
+  // than the work image.
+  if (image.isNull() || !m_view.EnsureSetup(nullptr)) return;
+  const int w = std::min(image.width(), m_view.m_bmpWork.width());
+  const int h = std::min(image.height(), m_view.m_bmpWork.height());
   tmb::Surface picture;
-  if (!SurfaceFromImage(image, picture)) return;
+  if (w <= 0 || h <= 0 || !SurfaceFromImage(image.copy(0, 0, w, h), picture)) return;
   tmb::Palette palette;
   PaletteOfImage(image, palette);
   m_view.ReceiveClipboard(picture, whole, &palette);

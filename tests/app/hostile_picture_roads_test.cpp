@@ -4,7 +4,10 @@
 // little more than the program already holds, so the refusal comes before the pixels'
 // memory is asked for (a reader that takes the rows first is refused by the budget with
 // "Memory Error"; without the budget it reserved 2 GB for one file and read the other as
-// a picture of 1.4 GB).
+// a picture of 1.4 GB). A picture of the clipboard, however large, costs no more than the
+// part of it the image editor holds.
+#include <QImage>
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 
@@ -16,6 +19,7 @@
 #include "support/file_bytes.h"
 #include "support/hostile_pictures.h"
 #include "support/temp_dir.h"
+#include "support/ui/memory_clipboard.h"
 #include "support/ui/menu_path.h"
 
 namespace tmb::test {
@@ -81,6 +85,33 @@ TEST_F(HostilePictureRoads, OneACharacterFileCarriesIsRefusedAndTheCharacterStil
     EXPECT_EQ(GetCharDocumentOfKind(kKindDrawA)->DrawnRecord()->m_nPoints, 2);
     EXPECT_EQ(CBmpViewWindow::Instance(), nullptr) << "no picture came into the image editor";
   });
+}
+
+// A picture on the clipboard far larger than the paper (36 MB at 8 bits a pixel, beyond
+// the largest picture as a colour bitmap): 取り込み takes only the part the work image
+// holds, region and whole alike, so it comes in though the budget holds little more than
+// the program has.
+TEST_F(HostilePictureRoads, AClipboardPictureFarLargerThanThePaperBringsOnlyThePartTheEditorHolds) {
+  ASSERT_TRUE(Start());
+  ASSERT_EQ(frame()->EnsureImageEditorOpen(), 1);
+  const CBmpView& editor = CBmpViewWindow::Instance()->editor();
+  QImage huge(6000, 6000, QImage::Format_Indexed8);
+  huge.setColorTable({qRgb(0, 0, 255), qRgb(0, 255, 0)});
+  huge.fill(0);
+  for (int y = 0; y < 40; ++y) std::fill_n(huge.scanLine(y), 30, uint8_t(1));
+  MemoryClipboard clipboard;
+  clipboard.image = huge;
+  ScopedBitmapMemoryLimit budget(BitmapMemoryInUse() + kBudgetAboveUse);
+  ASSERT_TRUE(ChooseMenuItem(frame()->menuBar(), {"画像編集", "クリップボード", "取り込み(領域)"}));
+  EXPECT_EQ(editor.m_bClipFilled, 1);
+  EXPECT_EQ(editor.m_sizeClip, editor.m_bmpWork.size());
+  EXPECT_EQ(editor.m_bmpClip.GetPixel(29, 39), 0x00FF00u);
+  EXPECT_EQ(editor.m_bmpClip.GetPixel(30, 39), 0xFF0000u);
+  ASSERT_TRUE(ChooseMenuItem(frame()->menuBar(), {"画像編集", "クリップボード", "取り込み(全て)"}));
+  const Size work = editor.m_bmpWork.size();
+  EXPECT_EQ(editor.m_bmpWork.GetPixel(0, 0), 0x00FF00u);
+  EXPECT_EQ(editor.m_bmpWork.GetPixel(work.cx - 1, work.cy - 1), 0xFF0000u);
+  EXPECT_TRUE(messages.ids.empty());
 }
 
 }  // namespace
