@@ -57,7 +57,7 @@ void SetShapeSheetQuery(std::function<bool()> query) { ShapeSheetQuery() = std::
 bool IsShapeSheetShown() { return ShapeSheetQuery() && ShapeSheetQuery()(); }
 
 void CTmbView::DrawLiveStroke(tmb::DeviceContext& dc, tmb::Point from, tmb::Point to, int kind) {
-  CTmbDoc* doc = GetDocument();
+  CEditedCharacter* doc = ShownCharacter();
   if (!doc) return;
   CCharDataFull& rec = doc->m_char;
   const tmb::Point o = gDrawState.m_ptCanvasOrigin;
@@ -121,7 +121,7 @@ void CTmbView::DrawPlainLiveLine(tmb::DeviceContext& dc, tmb::Point from, tmb::P
 }
 
 int CTmbView::StampCharacterPoints(tmb::DeviceContext& dc) {
-  CTmbDoc* doc = GetDocument();
+  CEditedCharacter* doc = ShownCharacter();
   if (!doc) return 0;
   CCharDataFull& rec = doc->m_char;
   ClearWritingArea(dc, 1);

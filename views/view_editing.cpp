@@ -38,7 +38,7 @@ void MarkEdited(CCharDataFull& rec) {
 // ---- erasing and clearing
 
 void CTmbView::EraseStrokes(tmb::DeviceContext& dc, int x, int y, int mode) {
-  CTmbDoc* doc = GetDocument();
+  CEditedCharacter* doc = ShownCharacter();
   if (!doc || doc->m_char.m_nPoints == 0) return;
   CCharDataFull& rec = doc->m_char;
   const int hit = mode == 1 ? rec.FindNearestPoint(x, y) : rec.m_nPoints - 1;
@@ -65,7 +65,7 @@ void CTmbView::RedrawAfterErase(int mode) {
 
 void CTmbView::ClearAll() {
   ReleaseOffscreenDCs();
-  CTmbDoc* doc = GetDocument();
+  CEditedCharacter* doc = ShownCharacter();
   if (!doc) return;
   {
     ClientDC dc(*this);
@@ -82,13 +82,23 @@ void CTmbView::ClearAll() {
 }
 
 void CTmbView::RestoreCharacter(int which) {
+  CEditedCharacter* shown = ShownCharacter();
   CTmbDoc* doc = GetDocument();
-  // Without a copy to go back to, the character stays as it is.
-  if (!doc || !doc->RestoreBase(which == 0 ? kBaseUndo : kBaseTempSave)) return;
-  MarkEdited(doc->m_char);
+  if (!shown || !doc) return;
+  // Without a copy to go back to, the character stays as it is. The temporary save is
+  // the window's, whatever it shows.
+  if (!(which == 0 ? shown->Undo() : doc->ReadTempSave(*shown))) return;
+  MarkEdited(shown->m_char);
+  // The copy may be of another file's character: the title names the file a save writes.
+  SendFrameCommand(tmb::kCmdUpdateTitle);
   // A shown sheet would otherwise hand the values gone back on its next apply.
   SheetWindows().ReloadSheetOf(m_nKind);
   RedrawInSteps(1);
+}
+
+void CTmbView::TempSave() {
+  CEditedCharacter* shown = ShownCharacter();
+  if (CTmbDoc* doc = GetDocument(); doc && shown) doc->TempSave(*shown);
 }
 
 // ---- modes and settings
@@ -148,8 +158,16 @@ void CTmbView::CopyDataBetweenWindows(int direction) {
 }
 
 void CTmbView::RefreshAfterLoad() {
-  // A character read from a file is no handwriting collected here.
-  TabletInkOf(m_nIndex).ClearInk();
+  CTmbDoc* doc = GetDocument();
+  CEditedCharacter* shown = ShownCharacter();
+  if (doc && shown != doc) {
+    // A writing box shown in the document's place draws under the settings just read,
+    // and what is written in it stays handwriting.
+    shown->TakeSettingsOf(doc->m_char);
+  } else {
+    // A character read from a file is no handwriting collected here.
+    TabletInkOf(m_nIndex).ClearInk();
+  }
   ClientDC dc(*this);
   if (!m_bInitialised) {
     SetUpPalette(dc);

@@ -17,7 +17,7 @@ void CTmbView::RegisterCommands() {
 }
 
 void CTmbView::OnLayout() {
-  CTmbDoc* doc = GetDocument();
+  CEditedCharacter* doc = ShownCharacter();
   if (!doc) return;
   // Only OK applies: a cancelled dialog, or one that never opened, holds no new values.
   if (!tmb::ui::IsAccepted(gLayoutDlg.DoModal(this))) return;
@@ -35,7 +35,7 @@ void CTmbView::OnLayout() {
 }
 
 void CTmbView::ApplyLayout(const CLayoutDlg& dialog, int clear, int a, int b) {
-  CTmbDoc* doc = GetDocument();
+  CEditedCharacter* doc = ShownCharacter();
   if (!doc) return;
   CCharDataFull& rec = doc->m_char;
   auto path = std::make_unique<CStrokeWork>();

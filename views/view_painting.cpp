@@ -63,7 +63,7 @@ void CTmbView::OnDraw(tmb::DeviceContext& dc) {
 void CTmbView::EmptyDrawStep() {}
 
 int CTmbView::PaintCharacterView(tmb::DeviceContext& dc) {
-  CTmbDoc* doc = GetDocument();
+  CEditedCharacter* doc = ShownCharacter();
   if (!doc) return -1;
   BusyScope busy(*this);
   CCharDataFull& rec = doc->m_char;
@@ -118,7 +118,7 @@ void CTmbView::DrawConversionMarks(tmb::DeviceContext& dc) {
 }
 
 int CTmbView::DrawCharacterStrokes(tmb::DeviceContext& dc, int from, int to) {
-  CTmbDoc* doc = GetDocument();
+  CEditedCharacter* doc = ShownCharacter();
   if (!doc) return 0;
   const CCharDataFull& rec = doc->m_char;
   // Point display: the written points stamped as the pen drew them.
@@ -186,7 +186,7 @@ void CTmbView::PaintWritingArea(tmb::DeviceContext& dc) {
 }
 
 void CTmbView::ClearWritingArea(tmb::DeviceContext& dc, int mode) {
-  CTmbDoc* doc = GetDocument();
+  CEditedCharacter* doc = ShownCharacter();
   if (!doc) return;
   CCharDataFull& rec = doc->m_char;
   {

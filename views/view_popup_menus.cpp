@@ -111,7 +111,7 @@ void CTmbView::ShowStyleMenu() {
 }
 
 void CTmbView::ClearFramePart(int mode) {
-  CTmbDoc* doc = GetDocument();
+  CEditedCharacter* doc = ShownCharacter();
   if (!doc) return;
   CCharDataFull& rec = doc->m_char;
   bool done = true;

@@ -118,7 +118,7 @@ int CTmbView::RenderBrushShapesTo(tmb::DeviceContext& dc, const CCharDataFull& r
 
 int CTmbView::RenderBrushShapesOfCharacter() {
   ReleaseOffscreenDCs();
-  CTmbDoc* doc = GetDocument();
+  CEditedCharacter* doc = ShownCharacter();
   if (!doc) return 0;
   ClientDC dc(*this);
   OffscreenScope offscreen(*this, dc);

@@ -17,7 +17,7 @@ constexpr int kRedrawAlways = 2;
 }  // namespace
 
 void CTmbView::RedrawInSteps(int force) {
-  CTmbDoc* doc = GetDocument();
+  CEditedCharacter* doc = ShownCharacter();
   if (!doc) return;
   CCharDataFull& rec = doc->m_char;
   if (rec.m_param[kParamDisplayMode] != m_nLastDisplayMode) force = 1;
@@ -59,7 +59,7 @@ int CTmbView::TogglePointDisplay(int toggle) {
 }
 
 void CTmbView::RebuildOutline() {
-  CTmbDoc* doc = GetDocument();
+  CEditedCharacter* doc = ShownCharacter();
   if (!doc) return;
   COutlineDocument outline{doc->m_pFloatPoints.get()};
   doc->m_work.BuildOutline(doc->m_char, &outline);

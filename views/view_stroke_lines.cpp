@@ -19,7 +19,7 @@ constexpr int kThinnestLine = 2;
 }  // namespace
 
 void CTmbView::DrawStrokeLines(tmb::DeviceContext& dc, tmb::Colour colour, int offscreen) {
-  CTmbDoc* doc = GetDocument();
+  CEditedCharacter* doc = ShownCharacter();
   if (!doc) return;
   const CCharDataFull& rec = doc->m_char;
   const int first = offscreen == 1 ? 0 : std::clamp(doc->m_nLastPainted, 0, rec.m_nPoints);

@@ -233,7 +233,7 @@ TEST_F(StartUp, CommandLineFilesAndValues) {
   CTmbDocument* doc = SharedDoc();
   ASSERT_TRUE(doc);
   EXPECT_EQ(gDrawState.m_szCharFilePath, present);
-  EXPECT_TRUE(doc->HasPath());
+  EXPECT_TRUE(doc->engine().HasPath());
   // The list named with /t starts the registration; it is not there, and the user is told.
   EXPECT_EQ(gDrawState.m_toolPanel.m_bShown, 1);
   EXPECT_EQ(messages.ids, (std::vector<int>{62047}));
@@ -262,7 +262,7 @@ TEST_F(StartUp, TheStartFileLoadsQuietlyWithItsExtensionMadeWdf) {
   CTmbDocument* doc = SharedDoc();
   EXPECT_EQ(doc->DrawnRecord()->m_param[3], 57);
   EXPECT_EQ(doc->DrawnRecord()->m_nPoints, 0);
-  EXPECT_FALSE(doc->HasPath());
+  EXPECT_FALSE(doc->engine().HasPath());
   EXPECT_EQ(gDrawState.m_szCharFilePath, (dir / "start.wdf").string());
   EXPECT_TRUE(frame()->windowTitle().endsWith(QStringLiteral(" - start.wdf"))) << frame()->windowTitle().toStdString();
   EXPECT_EQ(gCharSlots[4].m_param[3], 57);

@@ -36,7 +36,7 @@ void MarkEdited(CCharDataFull& rec) {
 // ---- edit mode
 
 void CTmbView::PressRubberBand(tmb::DeviceContext& dc, tmb::Point /*device*/, int x, int y) {
-  CTmbDoc* doc = GetDocument();
+  CEditedCharacter* doc = ShownCharacter();
   if (!doc || m_nRubber != 0) return;
   CEditRegions& list = doc->m_char.m_regions.m_list;
   if (!list.m_bAppend) {
@@ -58,7 +58,7 @@ void CTmbView::PressRubberBand(tmb::DeviceContext& dc, tmb::Point /*device*/, in
 }
 
 void CTmbView::DragRubberBand(tmb::DeviceContext& dc, tmb::Point device, int x, int y) {
-  CTmbDoc* doc = GetDocument();
+  CEditedCharacter* doc = ShownCharacter();
   if (!doc) return;
   CEditRegions& list = doc->m_char.m_regions.m_list;
   if (list.m_nCurrent < 0 || list.m_nCurrent >= kEditRegionCount) return;
@@ -99,7 +99,7 @@ void CTmbView::DragRubberBand(tmb::DeviceContext& dc, tmb::Point device, int x, 
 }
 
 void CTmbView::ReleaseRubberBand(tmb::DeviceContext& dc, int x, int y) {
-  CTmbDoc* doc = GetDocument();
+  CEditedCharacter* doc = ShownCharacter();
   if (!doc) return;
   CEditRegions& list = doc->m_char.m_regions.m_list;
   if (m_nRubber < 2) {
@@ -117,7 +117,7 @@ void CTmbView::ReleaseRubberBand(tmb::DeviceContext& dc, int x, int y) {
 // ---- point-edit mode
 
 void CTmbView::InsertPointNear(tmb::DeviceContext& dc, int x, int y) {
-  CTmbDoc* doc = GetDocument();
+  CEditedCharacter* doc = ShownCharacter();
   if (!doc) return;
   CCharDataFull& rec = doc->m_char;
   // The pair of neighbours whose midpoint lies nearest (four times the squared distance).
@@ -152,7 +152,7 @@ void CTmbView::InsertPointNear(tmb::DeviceContext& dc, int x, int y) {
 }
 
 void CTmbView::DeletePointNear(tmb::DeviceContext& dc, int x, int y) {
-  CTmbDoc* doc = GetDocument();
+  CEditedCharacter* doc = ShownCharacter();
   if (!doc) return;
   CCharDataFull& rec = doc->m_char;
   int64_t best = kFarAway;

@@ -44,7 +44,7 @@ void CTmbView::OnLButtonDown(tmb::Point device) {
   const int x = p.x - gDrawState.m_ptCanvasOrigin.x, y = p.y - gDrawState.m_ptCanvasOrigin.y;
   ClientDC dc(*this);
   if (RouteRegistrationMouse(dc, x, y, kMousePress)) return;
-  CTmbDoc* doc = GetDocument();
+  CEditedCharacter* doc = ShownCharacter();
   if (!doc || doc->m_char.m_param[kParamDisplayMode] != 0) return;
   if (m_nMode == kModeEdit) {
     PressRubberBand(dc, device, x, y);
@@ -79,7 +79,7 @@ void CTmbView::OnMouseMove(tmb::Point device, bool leftHeld) {
   tmb::DeviceContext none;
   tmb::DeviceContext& dc = client ? client->dc() : none;
   if (RouteRegistrationMouse(dc, x, y, kMouseMove)) return;
-  const CTmbDoc* doc = GetDocument();
+  const CEditedCharacter* doc = ShownCharacter();
   if (!doc || doc->m_char.m_param[kParamDisplayMode] != 0) return;
   SetMouseSpeedForMode(1);
   if (m_nMode == kModeEdit) {
@@ -99,7 +99,7 @@ void CTmbView::OnMouseMove(tmb::Point device, bool leftHeld) {
 void CTmbView::OnLButtonUp(tmb::Point device) {
   const tmb::Point p = LogicalOf(device);
   const int x = p.x - gDrawState.m_ptCanvasOrigin.x, y = p.y - gDrawState.m_ptCanvasOrigin.y;
-  const CTmbDoc* doc = GetDocument();
+  const CEditedCharacter* doc = ShownCharacter();
   if (!doc || doc->m_char.m_param[kParamDisplayMode] != 0) return;
   ClientDC dc(*this);
   if (RouteRegistrationMouse(dc, x, y, kMouseRelease)) return;
@@ -130,7 +130,7 @@ void CTmbView::OnRButtonDown(tmb::Point device) {
 }
 
 void CTmbView::OnRButtonUp(tmb::Point device) {
-  CTmbDoc* doc = GetDocument();
+  CEditedCharacter* doc = ShownCharacter();
   if (!doc) return;
   ClientDC dc(*this);
   doc->m_char.m_regions.m_list.HideAll(dc);
@@ -141,7 +141,7 @@ void CTmbView::OnRButtonUp(tmb::Point device) {
 
 // ---- the stroke
 
-void CTmbView::StorePoint(CTmbDoc& doc, int x, int y, int flag) {
+void CTmbView::StorePoint(CEditedCharacter& doc, int x, int y, int flag) {
   CCharDataFull& rec = doc.m_char;
   const int n = rec.m_nPoints;
   rec.m_pPoints[n] = {x, y};
@@ -159,7 +159,7 @@ void CTmbView::StorePoint(CTmbDoc& doc, int x, int y, int flag) {
 void CTmbView::OnLButtonDblClk(tmb::Point /*device*/) {}
 
 void CTmbView::BeginStroke(tmb::DeviceContext& /*dc*/, int x, int y) {
-  CTmbDoc* doc = GetDocument();
+  CEditedCharacter* doc = ShownCharacter();
   if (!doc) return;
   CCharDataFull& rec = doc->m_char;
   m_rcDirty = {x, y, x, y};
@@ -185,7 +185,7 @@ void CTmbView::AddStrokePoint(tmb::DeviceContext& dc, int x, int y, int final) {
     tmb::Beep();
     return;
   }
-  CTmbDoc* doc = GetDocument();
+  CEditedCharacter* doc = ShownCharacter();
   if (!doc) return;
   CCharDataFull& rec = doc->m_char;
   ReadSamplePressure();
