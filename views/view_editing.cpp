@@ -38,13 +38,13 @@ void MarkEdited(CCharDataFull& rec) {
 // ---- erasing and clearing
 
 void CTmbView::EraseStrokes(tmb::DeviceContext& dc, int x, int y, int mode) {
-  CEditedCharacter* doc = ShownCharacter();
-  if (!doc || doc->m_char.m_nPoints == 0) return;
-  CCharDataFull& rec = doc->m_char;
+  CEditedCharacter* shown = ShownCharacter();
+  if (!shown || shown->m_char.m_nPoints == 0) return;
+  CCharDataFull& rec = shown->m_char;
   const int hit = mode == 1 ? rec.FindNearestPoint(x, y) : rec.m_nPoints - 1;
   if (hit < 0) return;
   // Both ways of erasing can be undone.
-  doc->SaveUndoCopy();
+  shown->SaveUndoCopy();
   int first = 0, end = 0;
   rec.GetStrokeBounds(hit, &first, &end);
   rec.DeletePoints(first, rec.m_nPoints);
@@ -65,20 +65,20 @@ void CTmbView::RedrawAfterErase(int mode) {
 
 void CTmbView::ClearAll() {
   ReleaseOffscreenDCs();
-  CEditedCharacter* doc = ShownCharacter();
-  if (!doc) return;
+  CEditedCharacter* shown = ShownCharacter();
+  if (!shown) return;
   {
     ClientDC dc(*this);
     ClearWritingArea(dc, 2);
   }
   m_nStampCount = 0;
-  doc->SaveUndoCopy();
-  if (doc->m_char.m_nPoints > 0) MarkEdited(doc->m_char);
-  doc->m_char.ClearPoints();
-  doc->m_work.m_nPoints = 0;
+  shown->SaveUndoCopy();
+  if (shown->m_char.m_nPoints > 0) MarkEdited(shown->m_char);
+  shown->m_char.ClearPoints();
+  shown->m_work.m_nPoints = 0;
   // A replacement set up by a frame command has nothing left to replace.
-  doc->m_char.m_nFramePending = 0;
-  doc->m_char.m_nFrameFirst = doc->m_char.m_nFrameEnd = 0;
+  shown->m_char.m_nFramePending = 0;
+  shown->m_char.m_nFrameFirst = shown->m_char.m_nFrameEnd = 0;
 }
 
 void CTmbView::RestoreCharacter(int which) {

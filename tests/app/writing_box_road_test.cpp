@@ -11,8 +11,10 @@
 #include <string>
 
 #include "app/app_fixture.h"
+#include "app/dialogs/file_select_dialog.h"
 #include "app/kind_lookup.h"
 #include "app/tmb_document.h"
+#include "core/file/file_select.h"
 #include "resources/menus.h"
 #include "support/char_file_fixture.h"
 #include "support/file_bytes.h"
@@ -356,7 +358,42 @@ TEST_F(WritingBoxRoad, TheBoxsWritingBroughtIntoTheDocumentNamesNoFile) {
   EXPECT_TRUE(messages.ids.empty());
 }
 
-// ---- the faults of the kept-aside window, each on the user's road
+// An open that fills one window only (文件 > 选项, A->A, A->B, B->B, B->A) leaves the
+// other window a character of the file before: the title names no file, and a save asks
+// for a name rather than write that character into the opened file over its other part.
+// An open into both windows is saved back as before.
+TEST_F(WritingBoxRoad, AnOpenThatFillsOneWindowLeavesTheSaveAskingForAName) {
+  auto fileMode = [this](int mode) {
+    dialogs.Then([mode](ui::DialogWindow& d) {
+      ScriptedDialogs::Click(d, CFileSelectDlg::kModeRadio + mode);
+      return ScriptedDialogs::PressOk(d);
+    });
+    ASSERT_TRUE(Choose({"文件", "选项"}));
+  };
+  for (int mode : {kSelectAtoA, kSelectAtoB, kSelectBtoB, kSelectBtoA, kSelectAtoB_BtoA}) {
+    SCOPED_TRACE(mode);
+    fileMode(kSelectAtoA_BtoB);
+    Open(x);
+    fileMode(mode);
+    Open(y);
+    QCoreApplication::processEvents();
+    if (mode == kSelectAtoB_BtoA) {
+      ExpectShownUnder(y);
+      SaveAndExpectOnlyTheNamedFileWritten();
+      continue;
+    }
+    EXPECT_EQ(Title().find(".wdf"), std::string::npos) << Title();
+    const FolderFiles before = FilesUnder(dir.path());
+    const size_t asked = chooser.asked.size();
+    EXPECT_TRUE(Choose({"文件", "保存"}));
+    EXPECT_EQ(chooser.asked.size(), asked + 1) << "the save asks for a name";
+    EXPECT_EQ(FilesUnder(dir.path()), before);
+  }
+  fileMode(kSelectAtoA_BtoB);
+  EXPECT_TRUE(messages.ids.empty());
+}
+
+// ---- the faults of the mode as it was, each on the user's road
 
 // An undo or a temporary read in window B while the mode is on brings back another
 // file's part 2: the title names no file then, nor once the mode is left, and a save asks

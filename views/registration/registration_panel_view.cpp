@@ -77,8 +77,9 @@ void CTmbView::ShowRegistrationPanel(int state) {
     SetMouseSpeedForMode(1);
     panel.m_bFocusEdit = 0;
     if (m_edit) m_edit->hide();
-    // The window shows its document's character again, whole; the box keeps what was
-    // written in it, which is no handwriting of this character.
+    // The window shows its document's character again, whole, and nothing else changes;
+    // the box keeps what was written in it. The ink was the box's strokes, none of the
+    // character shown now.
     TabletInkOf(m_nIndex).ClearInk();
     if (m_bInitialised) {
       ClientDC dc(*this);
@@ -128,8 +129,8 @@ void CTmbView::PrepareWritingBox() {
   CRegistrationPanel& panel = Panel();
   CTmbDoc* doc = GetDocument();
   if (!panel.m_pBox) panel.m_pBox = std::make_unique<CEditedCharacter>();
-  // Written under the window's settings; the strokes already in the box stay, and the
-  // handwriting read so far was the document's.
+  // Written under the window's settings; the strokes already in the box stay. The ink
+  // so far was the document's strokes, none of the box's.
   if (doc) panel.m_pBox->TakeSettingsOf(doc->m_char);
   TabletInkOf(m_nIndex).ClearInk();
   m_nStampCount = 0;
