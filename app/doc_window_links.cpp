@@ -45,7 +45,7 @@ void CDocWindowLinks::LoadImageIntoView(int kind, int picture) {
   // A picture the file names but that is gone is passed over; a damaged one is told.
   if (read == kPictureNotOpened) return;
   if (read != kPictureRead) {
-    tmb::ShowMessage(read == kPictureTooLarge ? 62043 : 62048);
+    tmb::ShowMessage(read == kPictureNoMemory ? 62043 : 62048);
     return;
   }
   if (!fromFile) return;

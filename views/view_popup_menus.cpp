@@ -65,12 +65,13 @@ void CTmbView::ShowContextMenu(tmb::Point device) {
   const int popup = ContextMenuOf();
   if (popup < 0) return;
   ReleaseOffscreenDCs();
-  const tmb::Point p = LogicalOf(device);
-  if (popup == tmb::kPopupDrawing || popup == tmb::kPopupEdit) {
+  // The registration panel's menu neither sets the erase point nor notes the frame part.
+  if (!ShowsRegistrationPanel() && (popup == tmb::kPopupDrawing || popup == tmb::kPopupEdit)) {
+    const tmb::Point p = LogicalOf(device);
     m_ptErase = tmb::Point{p.x - gDrawState.m_ptCanvasOrigin.x, p.y - gDrawState.m_ptCanvasOrigin.y};
+    const CCharDataFull* rec = DrawnRecord();
+    if (popup == tmb::kPopupEdit && rec) NoteFramePartFlags(*rec);
   }
-  const CCharDataFull* rec = DrawnRecord();
-  if (popup == tmb::kPopupEdit && !ShowsRegistrationPanel() && rec) NoteFramePartFlags(*rec);
   auto* main = qobject_cast<tmb::ui::MainFrame*>(window());
   if (!main) return;
   QMenu menu(this);

@@ -9,6 +9,7 @@
 #include "core/bitmap/bmp_pixels.h"
 #include "platform/file/little_endian.h"
 #include "platform/gdi/bitmap_memory.h"
+#include "platform/gdi/picture_limit.h"
 #include "platform/service/display_modes.h"
 #include "platform/service/messages.h"
 
@@ -78,43 +79,46 @@ bool ReadMasks(const std::vector<uint8_t>& f, const tmb::DibHeader& h, uint32_t 
   return !(h.bitCount == 16 && (masks[0] | masks[1] | masks[2]) > 0xFFFF) && (masks[0] | masks[1] | masks[2]) != 0;
 }
 
-// Checks a file image as a BMP file this program can draw and describes it; false for
-// anything that is not wholly within its bytes.
-bool ParseBmp(const std::vector<uint8_t>& f, BmpLayout& layout) {
+// Checks a file image as a BMP file this program can draw and describes it: kLoaded,
+// kNotABitmap for anything that is not wholly within its bytes, kTooLarge for a picture
+// beyond the largest.
+int ParseBmp(const std::vector<uint8_t>& f, BmpLayout& layout) {
   const uint64_t size = f.size();
-  if (size < CDib::kFileHeaderSize + tmb::kDibHeaderSize || f[0] != 'B' || f[1] != 'M') return false;
+  if (size < CDib::kFileHeaderSize + tmb::kDibHeaderSize || f[0] != 'B' || f[1] != 'M') return CDib::kNotABitmap;
   const uint32_t bitsOffset = tmb::LoadU32(&f[10]);
   const uint32_t headerSize = tmb::LoadU32(&f[14]);
   // The information header and its later, longer forms.
-  if (headerSize != 40 && headerSize != 52 && headerSize != 56 && headerSize != 108 && headerSize != 124) return false;
-  if (CDib::kFileHeaderSize + uint64_t(headerSize) > size) return false;
+  if (headerSize != 40 && headerSize != 52 && headerSize != 56 && headerSize != 108 && headerSize != 124) {
+    return CDib::kNotABitmap;
+  }
+  if (CDib::kFileHeaderSize + uint64_t(headerSize) > size) return CDib::kNotABitmap;
   tmb::DibHeader h = tmb::ReadDibHeader(&f[14]);
-  if (h.planes != 1) return false;
+  if (h.planes != 1) return CDib::kNotABitmap;
   if (h.width <= 0 || h.width > tmb::Surface::kMaxSide || h.height == 0 || h.height < -tmb::Surface::kMaxSide ||
       h.height > tmb::Surface::kMaxSide) {
-    return false;
+    return CDib::kNotABitmap;
   }
   // Run lengths are written bottom row first only.
   const bool rle = (h.compression == tmb::kBmpRle8 && h.bitCount == 8) ||
                    (h.compression == tmb::kBmpRle4 && h.bitCount == 4);
   const bool plain = h.compression == tmb::kDibUncompressed && (tmb::IsSupportedBitCount(h.bitCount) || h.bitCount == 16);
   const bool fields = h.compression == tmb::kBmpBitFields && (h.bitCount == 16 || h.bitCount == 32);
-  if (!(plain || fields || (rle && h.height > 0))) return false;
+  if (!(plain || fields || (rle && h.height > 0))) return CDib::kNotABitmap;
   uint32_t maskBytes = 0;
   layout.expand = h.bitCount == 16 || fields;
   if (layout.expand) {
     uint32_t masks[3];
-    if (!ReadMasks(f, h, headerSize, bitsOffset, maskBytes, masks)) return false;
+    if (!ReadMasks(f, h, headerSize, bitsOffset, maskBytes, masks)) return CDib::kNotABitmap;
     for (int i = 0; i < 3; ++i) {
-      if (!tmb::BitFieldOfMask(masks[i], layout.fields[i])) return false;
+      if (!tmb::BitFieldOfMask(masks[i], layout.fields[i])) return CDib::kNotABitmap;
     }
   }
   // A colour table of the used count (or the full one up to 8 bits), at most 256 entries.
   const int full = tmb::DefaultColourCount(h.bitCount);
-  if (h.clrUsed > 256 || (full > 0 && h.clrUsed > uint32_t(full))) return false;
+  if (h.clrUsed > 256 || (full > 0 && h.clrUsed > uint32_t(full))) return CDib::kNotABitmap;
   const uint32_t colours = h.clrUsed ? h.clrUsed : uint32_t(full);
   const uint64_t tableEnd = CDib::kFileHeaderSize + uint64_t(headerSize) + maskBytes + 4ull * colours;
-  if (tableEnd > bitsOffset || bitsOffset > size) return false;
+  if (tableEnd > bitsOffset || bitsOffset > size) return CDib::kNotABitmap;
   const uint64_t rows = uint64_t(h.height < 0 ? -int64_t(h.height) : h.height);
   uint64_t bytes = uint64_t(tmb::DibStride(h.width, h.bitCount)) * rows;
   if (rle) {
@@ -122,7 +126,11 @@ bool ParseBmp(const std::vector<uint8_t>& f, BmpLayout& layout) {
     bytes = size - bitsOffset;
     if (h.sizeImage > 0 && h.sizeImage < bytes) bytes = h.sizeImage;
   }
-  if (bytes == 0 || bitsOffset + bytes > size) return false;
+  if (bytes == 0 || bitsOffset + bytes > size) return CDib::kNotABitmap;
+  // A few bytes of run lengths can stand for any number of pixels, and every picture
+  // becomes a surface to be drawn (a run-length one through rows made for it): its sides
+  // decide before any of that memory is taken.
+  if (!tmb::IsHoldablePicture(h.width, int64_t(rows))) return CDib::kTooLarge;
   layout.info.colours.resize(colours);
   const uint8_t* table = &f[CDib::kFileHeaderSize + headerSize + maskBytes];
   for (uint32_t i = 0; i < colours; ++i) layout.info.colours[i] = {table[4 * i], table[4 * i + 1], table[4 * i + 2], 0};
@@ -135,7 +143,7 @@ bool ParseBmp(const std::vector<uint8_t>& f, BmpLayout& layout) {
   if (layout.expand) h.bitCount = 32;
   h.sizeImage = uint32_t(std::min<uint64_t>(uint64_t(tmb::DibStride(h.width, h.bitCount)) * rows, UINT32_MAX));
   layout.info.header = h;
-  return true;
+  return CDib::kLoaded;
 }
 
 }  // namespace
@@ -160,7 +168,8 @@ int CDib::ReadFile(const std::string& path) {
   switch (LoadFile(path)) {
     case kLoaded: return 1;
     case kNoMemory: tmb::ShowMessage(kMsgMemoryError); break;
-    case kNotABitmap: tmb::ShowMessage(kMsgNotABitmap); break;
+    case kNotABitmap:
+    case kTooLarge: tmb::ShowMessage(kMsgNotABitmap); break;
     case kNoPalette: tmb::ShowMessage(kMsgCreatePalette); break;
     default: break;
   }
@@ -178,9 +187,10 @@ int CDib::LoadFile(const std::string& path) {
   if (length > kMaxFileSize || !AllocateBlock(m_file, size_t(length))) return kNoMemory;
   in.read(reinterpret_cast<char*>(m_file.data()), std::streamsize(length));
   BmpLayout layout;
-  if (size_t(in.gcount()) != m_file.size() || !ParseBmp(m_file, layout)) {
+  const int parsed = size_t(in.gcount()) == m_file.size() ? ParseBmp(m_file, layout) : kNotABitmap;
+  if (parsed != kLoaded) {
     FreeFile();
-    return kNotABitmap;
+    return parsed;
   }
   m_fileInfo = layout.info;
   m_pFile = m_file.data();
@@ -396,8 +406,10 @@ bool PadPackedRows24(std::span<uint8_t> dst, std::span<const uint8_t> src, int w
 
 int DrawRgbPixels(tmb::DeviceContext* pDC, tmb::Surface* pDestBitmap, std::span<const uint8_t> pixels, tmb::Size size,
                   int direction, int swapRedBlue, int step, std::span<const uint8_t> palette) {
-  if (!pDestBitmap || size.cx <= 0 || size.cy <= 0 || size.cx > tmb::Surface::kMaxSide ||
-      size.cy > tmb::Surface::kMaxSide || step == 0 || step < -1) {
+  // The picture becomes a surface of its own before it is copied: one beyond the largest
+  // picture is refused before that memory is taken.
+  if (!pDestBitmap || size.cx > tmb::Surface::kMaxSide || size.cy > tmb::Surface::kMaxSide ||
+      !tmb::IsHoldablePicture(size.cx, size.cy) || step == 0 || step < -1) {
     return 0;
   }
   const size_t perPixel = step == -1 ? 1 : size_t(step);

@@ -28,12 +28,15 @@ class CDib {
   static constexpr uint64_t kMaxFileSize = uint64_t(1) << 30;
 
   // What LoadFile tells its caller, who shows the message it wants.
-  enum LoadResult { kLoaded = 1, kNotOpened = 0, kNotABitmap = -1, kNoPalette = -2, kNoMemory = -3 };
+  // kTooLarge: a picture beyond the largest the program takes in (IsHoldablePicture),
+  // refused from its header before its pixels take any memory.
+  enum LoadResult { kLoaded = 1, kNotOpened = 0, kNotABitmap = -1, kNoPalette = -2, kNoMemory = -3, kTooLarge = -4 };
 
   // Loads a BMP file: 1 when loaded, else 0. A file that cannot be opened fails quietly;
   // one that is not a BMP of 1, 4, 8, 16, 24 or 32 bits (run-length compressed at 4 and 8
-  // bits, bit fields at 16 and 32) that lies wholly within its bytes shows 62048; no
-  // memory shows 62043. A failed load leaves nothing loaded.
+  // bits, bit fields at 16 and 32) that lies wholly within its bytes, or is beyond the
+  // largest picture, shows 62048; no memory shows 62043. A failed load leaves nothing
+  // loaded.
   int ReadFile(const std::string& path);
   // The same load without any message: a LoadResult.
   int LoadFile(const std::string& path);
@@ -120,6 +123,7 @@ bool PadPackedRows24(std::span<uint8_t> dst, std::span<const uint8_t> src, int w
 // each into palette, 4-byte entries red, green, blue, spare (step -1; an index past the
 // palette is black). direction 1: the first row is the bottom one, -1: the top one.
 // swapRedBlue: the pixels are red, green, blue. The caller's pixels are never changed.
-// Returns 1, or 0 when the buffers are too small or no bitmap can be made.
+// Returns 1, or 0 when the buffers are too small, the picture is beyond the largest (see
+// picture_limit.h) or no bitmap can be made.
 int DrawRgbPixels(tmb::DeviceContext* pDC, tmb::Surface* pDestBitmap, std::span<const uint8_t> pixels, tmb::Size size,
                   int direction, int swapRedBlue, int step, std::span<const uint8_t> palette);

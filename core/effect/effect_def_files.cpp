@@ -133,6 +133,12 @@ int CEffectDef::RunOneTouchDialog() {
   const auto coordinate = [](unsigned v) { return int(std::min<unsigned>(v, INT32_MAX)); };
   m_ptSample = {coordinate(dialog.m_nPointX), coordinate(dialog.m_nPointY)};
   m_strSuffix = dialog.m_strSuffix;
-  if (!ReportScript(Reload(1))) return -1;
+  const int read = Reload(1);
+  // A script that names no effect runs nothing: the beep says so.
+  if (read >= 0 && m_nEntries == 0) {
+    tmb::Beep();
+    return -1;
+  }
+  if (!ReportScript(read)) return -1;
   return dialog.m_nAction;
 }

@@ -12,6 +12,9 @@ namespace {
 
 constexpr int kMagicKind05 = 0;  // "TMB DATA FILE   0.5"
 constexpr int kScaledLineMode = 2;  // parameter 240: strokes drawn at four times the paper
+// Either of these draws a block through the stroke pictures (221 while the conversion is on).
+constexpr int kFlyingWhite = 5;
+constexpr int kStrokePicturesToo = 221;
 
 // Arithmetic on values straight from a file wraps as the 32-bit values it stands for,
 // whatever the file holds.
@@ -88,10 +91,11 @@ void ConvertByRevision(CCharData& r, int r2) {
   if (r2 < 9) p[230] = 100;
   if (r2 < 10) std::rotate(p.begin() + 2, p.begin() + 3, p.begin() + 7);
   if (r2 < 11) {
-    // Blocks from before the stroke pictures and the anti-aliasing had no way of drawing
-    // of their own: they take the scaled road, which draws with the conversion on or off.
-    p[220] = 0;
-    p[240] = kScaledLineMode;
+    p[220] = p[240] = 0;
+    // A block left with no way of drawing (no stroke pictures, no scaled road, no flying
+    // white) would open as blank paper: it takes the scaled road, which draws with the
+    // conversion on or off.
+    if (p[kFlyingWhite] == 0 && p[kStrokePicturesToo] == 0) p[240] = kScaledLineMode;
   }
   if (r2 < 16) p[260] = Wrap(int64_t{p[260]} + 1);
   if (r2 < 17) p[261] = 100;

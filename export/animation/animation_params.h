@@ -32,7 +32,7 @@ enum AnimationParam {
   kAnimBackAndForth = 143,
   kAnimDecelerate = 149,        // 0 accelerate, 1 decelerate
   kAnimColourFirst = 150,       // nine colours blended between A and B
-  kAnimPaperColour = 151,
+  kAnimPaperColour = 157,       // colour B, the paper's: the colour made transparent
   kAnimColourLast = 158,
   kAnimDisplayMode = 200,
   kAnimMorphMode = 233,         // 1 selects morph state -2

@@ -69,8 +69,9 @@ void SetUpFrameRecord(CCharDataFull& out, const CAnimationRecords& records, int 
   CopyAnimatedRecord(out, record);
   ParamBlock& params = out.m_param;
   const double exponent = EasingExponent(record.m_param);
+  // The frame keeps its plain share of the way; the easing acts on the blends below.
+  out.m_flags[kFlagMorphPercent] = FramePercent(frame, frames, 0);
   const int percent = FramePercent(frame, frames, exponent);
-  out.m_flags[kFlagMorphPercent] = percent;
   const bool morphing = params[kAnimMorphSwitch] != 0;
   if (percent == 100 && morphing) {
     out.m_flags[kFlagMorphState] = kStateFirst;

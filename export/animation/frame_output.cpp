@@ -240,9 +240,10 @@ int CFrameOutput::SaveFrameImage(const ParamBlock& params, int frame, int frames
   m_szFrameFile += PictureExtension(FrameFormat(params));
   SetFrameDelay(params, frame, frames, number);
   if (files) {
-    // The transparency switch at 2 makes the paper of a PNG frame picture transparent too.
+    // The paper the user made transparent for the movies is transparent in a PNG frame
+    // picture too.
     CPictureFrames png;
-    if (params[kAnimMngTransparent] == 2) png.pngKeyColour = uint32_t(params[kAnimPaperColour]);
+    if (params[kAnimMngTransparent] != 0) png.pngKeyColour = uint32_t(params[kAnimPaperColour]);
     if (SaveDCImageFile(&dc, &bitmap, 0, 0, m_rcCanvas.right, m_rcCanvas.bottom, m_szFrameFile,
                         FrameFormat(params), 1, png) != 1) {
       return -1;

@@ -47,7 +47,7 @@ int DecodeGifFrame(std::span<const uint8_t> bytes, const CGifFrameRecord& frame,
   const size_t count = size_t(frame.m_nWidth) * size_t(frame.m_nHeight);
   tmb::BitmapBytes stored;
   tmb::BitmapBytes& decoded = frame.m_bInterlaced ? stored : pixels;
-  if (!decoded.AllocateForOverwrite(count)) return kPictureTooLarge;
+  if (!decoded.AllocateForOverwrite(count)) return kPictureNoMemory;
   size_t written = 0;
   if (DecodeGifLzw(bytes[frame.m_nDataOffset], chain, decoded.span(), &written) == kGifLzwBadCodeSize) {
     decoded.Free();
@@ -55,7 +55,7 @@ int DecodeGifFrame(std::span<const uint8_t> bytes, const CGifFrameRecord& frame,
   }
   std::memset(decoded.data() + written, 0, count - written);
   if (frame.m_bInterlaced) {
-    if (!pixels.AllocateForOverwrite(count)) return kPictureTooLarge;
+    if (!pixels.AllocateForOverwrite(count)) return kPictureNoMemory;
     DeinterlaceRows(stored.data(), pixels.data(), frame.m_nWidth, frame.m_nHeight);
   }
   return kPictureRead;
@@ -66,11 +66,11 @@ int DecodeAndDrawGifFrame(tmb::DeviceContext* pDC, std::span<const uint8_t> byte
   // The frame's bitmap is made before its pixels are decoded: its sides are checked first.
   if (const int sized = CheckFrameSize(bytes, frame); sized != kPictureRead) return sized;
   tmb::Surface picture;
-  if (pTarget && !picture.Create(frame.m_nWidth, frame.m_nHeight, tmb::PixelFormat::kColour32)) return kPictureTooLarge;
+  if (pTarget && !picture.Create(frame.m_nWidth, frame.m_nHeight, tmb::PixelFormat::kColour32)) return kPictureNoMemory;
   tmb::BitmapBytes pixels;
   if (const int decoded = DecodeGifFrame(bytes, frame, pixels); decoded != kPictureRead || !pTarget) return decoded;
   const tmb::Size size{frame.m_nWidth, frame.m_nHeight};
-  if (!DrawRgbPixels(pDC, &picture, pixels.span(), size, -1, 0, -1, frame.m_table)) return kPictureTooLarge;
+  if (!DrawRgbPixels(pDC, &picture, pixels.span(), size, -1, 0, -1, frame.m_table)) return kPictureNoMemory;
   tmb::DeviceContext src = tmb::DeviceContext::CompatibleWith(pDC);
   tmb::DeviceContext dst = tmb::DeviceContext::CompatibleWith(pDC);
   src.SelectSurface(&picture);

@@ -14,8 +14,8 @@
 // order); pixels the codes do not reach (bad codes end a frame early) are index 0.
 // Returns kPictureRead, kPictureDamaged (the record's data lies outside bytes or is cut
 // short or could not fill the frame even whole, a minimum code size outside 1 to 8, a
-// frame side of 0) or kPictureTooLarge (beyond the largest picture or the bitmap budget);
-// the sides are checked before any memory is taken.
+// frame side of 0), kPictureTooLarge (beyond the largest picture) or kPictureNoMemory
+// (beyond the bitmap budget); the sides are checked before any memory is taken.
 int DecodeGifFrame(std::span<const uint8_t> bytes, const CGifFrameRecord& frame, tmb::BitmapBytes& pixels);
 
 // Decodes the frame from bytes and draws it with the frame's table at the frame's place

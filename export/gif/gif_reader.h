@@ -14,8 +14,8 @@
 // most kMaxGifFrames) and, unless noDraw is set or pTarget is null, draws the first
 // frame at its place in pTarget. Returns a PictureReadResult: kPictureRead,
 // kPictureNotOpened, kPictureDamaged (not a GIF, or damaged), kPictureBadFrame (a bad
-// image descriptor) or kPictureTooLarge. On failure the records are cleared and the
-// target is unchanged.
+// image descriptor), kPictureTooLarge or kPictureNoMemory. On failure the records are
+// cleared and the target is unchanged.
 int ReadGifFile(tmb::DeviceContext* pDC, const std::string& path, tmb::Surface* pTarget, int noDraw,
                 CGifFileRecord& file, std::vector<CGifFrameRecord>& frames);
 

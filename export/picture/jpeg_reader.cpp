@@ -25,10 +25,10 @@ int ReadJpegFile(tmb::DeviceContext* pDC, const std::string& path, tmb::Size* si
   // The header's sides are all that is known before decoding: the rows are held in the
   // budget first, so a picture the budget cannot hold is refused here.
   tmb::BitmapBytes pixels;
-  if (!pixels.AllocateForOverwrite(size_t(picture.cx) * size_t(picture.cy) * 3)) return kPictureTooLarge;
+  if (!pixels.AllocateForOverwrite(size_t(picture.cx) * size_t(picture.cy) * 3)) return kPictureNoMemory;
   const size_t workLimit = tmb::BitmapMemoryLimit() - tmb::BitmapMemoryInUse();
-  if (!reader.ReadBgr(pixels.span(), workLimit)) return reader.ranOutOfMemory() ? kPictureTooLarge : kPictureDamaged;
-  if (pTarget && !DrawRgbPixels(pDC, pTarget, pixels.span(), picture, -1, 0, 3, {})) return kPictureTooLarge;
+  if (!reader.ReadBgr(pixels.span(), workLimit)) return reader.ranOutOfMemory() ? kPictureNoMemory : kPictureDamaged;
+  if (pTarget && !DrawRgbPixels(pDC, pTarget, pixels.span(), picture, -1, 0, 3, {})) return kPictureNoMemory;
   if (size) *size = picture;
   return kPictureRead;
 }

@@ -10,6 +10,7 @@
 // Reads the JPEG file at path (UTF-8), draws it with its top-left at (0, 0) of pTarget
 // (cut to the target) and writes its width and height into size. A null pTarget only
 // checks the picture. Returns a PictureReadResult: kPictureRead, kPictureNotOpened,
-// kPictureDamaged (not a JPEG, any codec error, data that ends early) or
-// kPictureTooLarge; on any failure neither the target nor size changes.
+// kPictureDamaged (not a JPEG, any codec error, data that ends early), kPictureTooLarge
+// (beyond the largest picture) or kPictureNoMemory; on any failure neither the target nor
+// size changes.
 int ReadJpegFile(tmb::DeviceContext* pDC, const std::string& path, tmb::Size* size, tmb::Surface* pTarget);

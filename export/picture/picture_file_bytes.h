@@ -1,6 +1,6 @@
 // The whole of a picture file in memory, for the readers that parse it from bytes. The
-// bytes are held in the bitmap budget: a file the budget cannot hold is refused as too
-// large, like a picture whose pixels it cannot hold.
+// bytes are held in the bitmap budget: a file the budget cannot hold is refused for want of
+// memory, like a picture whose pixels it cannot hold.
 #pragma once
 
 #include <cstdint>
@@ -11,6 +11,6 @@
 // Largest picture file read.
 constexpr uint64_t kMaxPictureFileSize = uint64_t(1) << 30;
 
-// Reads the file at path (UTF-8) into bytes: kPictureRead, kPictureNotOpened, or
-// kPictureTooLarge above kMaxPictureFileSize or the budget.
+// Reads the file at path (UTF-8) into bytes: kPictureRead, kPictureNotOpened,
+// kPictureTooLarge above kMaxPictureFileSize or kPictureNoMemory beyond the budget.
 int ReadPictureFileBytes(const std::string& path, tmb::BitmapBytes& bytes);

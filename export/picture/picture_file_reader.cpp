@@ -29,7 +29,8 @@ int ReadBmpPicture(tmb::DeviceContext* pDC, const std::string& path, tmb::Size* 
   switch (dib.LoadFile(path)) {
     case CDib::kLoaded: break;
     case CDib::kNotOpened: return kPictureNotOpened;
-    case CDib::kNoMemory: return kPictureTooLarge;
+    case CDib::kNoMemory: return kPictureNoMemory;
+    case CDib::kTooLarge: return kPictureTooLarge;
     default: return kPictureDamaged;
   }
   if (pTarget) {

@@ -12,6 +12,9 @@ enum PictureReadResult {
   kPictureDamaged = -1,
   // A GIF frame whose image descriptor or colour table is cut short or has a side of 0.
   kPictureBadFrame = -2,
-  // A side above the largest bitmap, or more memory than the bitmap budget has left.
+  // A picture beyond the largest the program takes in (platform/gdi/picture_limit.h):
+  // refused from its header, before any of its memory is taken.
   kPictureTooLarge = -3,
+  // A picture within that limit that needs more memory than the bitmap budget has left.
+  kPictureNoMemory = -4,
 };

@@ -92,9 +92,9 @@ int ReadPngFile(tmb::DeviceContext* pDC, const std::string& path, tmb::Size* siz
 
   PngRead r;
   r.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, PngJumpOnError, PngIgnoreWarning);
-  if (!r.png) return kPictureTooLarge;
+  if (!r.png) return kPictureNoMemory;
   r.info = png_create_info_struct(r.png);
-  if (!r.info) return kPictureTooLarge;
+  if (!r.info) return kPictureNoMemory;
   r.src = {file.data(), file.size(), 0};
   PngLayout layout;
   if (!ReadHeader(r, layout)) return kPictureDamaged;
@@ -112,19 +112,19 @@ int ReadPngFile(tmb::DeviceContext* pDC, const std::string& path, tmb::Size* siz
   }
 
   tmb::BitmapBytes pixels;
-  if (!pixels.AllocateForOverwrite(layout.rowBytes * size_t(layout.height))) return kPictureTooLarge;
+  if (!pixels.AllocateForOverwrite(layout.rowBytes * size_t(layout.height))) return kPictureNoMemory;
   std::vector<png_bytep> rows;
   try {
     rows.resize(size_t(layout.height));
   } catch (const std::bad_alloc&) {
-    return kPictureTooLarge;
+    return kPictureNoMemory;
   }
   for (size_t y = 0; y < rows.size(); ++y) rows[y] = pixels.data() + y * layout.rowBytes;
   if (!ReadRows(r, rows.data())) return kPictureDamaged;
 
   const tmb::Size picture{layout.width, layout.height};
   if (pTarget && !DrawRgbPixels(pDC, pTarget, pixels.span(), picture, -1, 0, layout.channels, {})) {
-    return kPictureTooLarge;
+    return kPictureNoMemory;
   }
   if (size) *size = picture;
   return kPictureRead;

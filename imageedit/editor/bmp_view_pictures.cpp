@@ -23,7 +23,7 @@ constexpr int kMsgInClipBuffer = 62058;
 int MessageOfResult(int result) {
   switch (result) {
     case kPictureNotOpened: return kMsgCannotOpen;
-    case kPictureTooLarge: return kMsgNoMemory;
+    case kPictureNoMemory: return kMsgNoMemory;
     default: return kMsgNotAPicture;
   }
 }
@@ -31,7 +31,7 @@ int MessageOfResult(int result) {
 }  // namespace
 
 int CBmpView::LoadPicture(const std::string& path, tmb::Surface* pCallerBitmap) {
-  if (!EnsureSetup(nullptr)) return kPictureTooLarge;
+  if (!EnsureSetup(nullptr)) return kPictureNoMemory;
   const int range = gDrawState.m_nSaveRange;
   tmb::Surface* target = range == 0 ? &m_bmpWork : range == 1 ? &m_bmpClip : pCallerBitmap;
   if (!target || target->IsNull()) return kPictureNotOpened;

@@ -43,6 +43,7 @@ std::string LowerExtension(const std::string& path) {
 
 constexpr int kMsgOpenFile = 62047;
 constexpr int kMsgNoRegion = 62059;
+constexpr int kMsgVectorOnlyFromDrawing = 61549;
 
 // The filter the save dialog showed for the last picture saved, counted from 0.
 int gSaveFilterIndex = 0;
@@ -130,6 +131,15 @@ tmb::Rect WindowRegionOfKind(int kind) {
 }
 
 bool SaveImageAs(int kind) {
+  // A save of the region needs one: the user is told so before naming a file.
+  if (gDrawState.m_nSaveRange != 0) {
+    const tmb::Surface* picture = WindowPictureOfKind(kind);
+    if (picture && BlockOf(kind, *picture, 0).IsEmpty()) {
+      tmb::Beep();
+      tmb::ShowMessage(kMsgNoRegion);
+      return false;
+    }
+  }
   tmb::FileChoice choice;
   choice.filter = gDrawState.m_bPaletteDevice ? kFilterPalette : IsDrawingKind(kind) ? kFilterDrawing : kFilterOther;
   choice.folder = gDrawState.m_szLastFolder;
@@ -147,6 +157,8 @@ bool SaveImageAs(int kind) {
   tmb::Surface* picture = WindowPictureOfKind(kind);
   if (format == kFormatNone || !picture) {
     tmb::Beep();
+    // SVG and SWF pictures are made from a drawing window's strokes, which no other window has.
+    if (format == kFormatNone) tmb::ShowMessage(kMsgVectorOnlyFromDrawing);
     return false;
   }
   tmb::WaitCursor wait;

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/file/little_endian.h"
+#include "platform/gdi/picture_limit.h"
 
 namespace tmb {
 namespace {
@@ -256,7 +257,9 @@ int StretchDibBits(DeviceContext& dc, const Rect& dst, const Rect& src, std::spa
   const DibHeader& hd = info.header;
   if (hd.width <= 0 || hd.height == 0 || hd.height == INT32_MIN) return 0;
   const int64_t h = hd.height < 0 ? -int64_t(hd.height) : hd.height;
-  if (hd.width > Surface::kMaxSide || h > Surface::kMaxSide) return 0;
+  // The rows become a surface before they are stretched: a header beyond the largest
+  // picture is refused before that memory is taken.
+  if (hd.width > Surface::kMaxSide || h > Surface::kMaxSide || !IsHoldablePicture(hd.width, h)) return 0;
   Surface picture;
   if (!picture.Create(hd.width, int(h), PixelFormat::kColour32)) return 0;
   const int rows = SetDibRows(picture, 0, int(h), bits, info);

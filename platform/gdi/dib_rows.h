@@ -73,7 +73,8 @@ int GetDibRows(const Surface& surface, int startScan, int numScans, std::span<ui
 int SetDibRows(Surface& surface, int startScan, int numScans, std::span<const uint8_t> bits, const DibInfo& info);
 
 // Draws the block src (top-down picture coordinates) of a whole bitmap into dc's block
-// dst by dc's stretch mode and rop. Returns the number of bitmap rows drawn, 0 on failure.
+// dst by dc's stretch mode and rop. Returns the number of bitmap rows drawn, 0 on failure
+// (among them a bitmap beyond the largest picture, see picture_limit.h).
 int StretchDibBits(DeviceContext& dc, const Rect& dst, const Rect& src, std::span<const uint8_t> bits,
                    const DibInfo& info, uint32_t rop);
 

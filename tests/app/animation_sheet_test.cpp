@@ -6,6 +6,7 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QGuiApplication>
+#include <QImage>
 #include <QLineEdit>
 #include <QMenu>
 #include <QSlider>
@@ -420,38 +421,73 @@ TEST_F(AnimationSheet, TheFontCorrectionTabStaysWithTheWindowItWasSetIn) {
   EXPECT_TRUE(messages.ids.empty());
 }
 
-// The transparency switch at 2 makes the paper of each PNG frame picture transparent (a
-// tRNS chunk of the paper colour), whether a movie is made or not; at 1 it is for the
-// movies only, and at either it is not for the pictures of other commands.
-TEST_F(AnimationSheet, AFramePictureInPngTakesThePaperAsTransparentWhenTheSwitchIsTwo) {
+// "用紙色を透過" ticked on the file page makes the paper of each PNG frame picture
+// transparent (a tRNS chunk of the paper's colour), as it makes the paper of the run's MNG
+// and GIF movies transparent, whether a movie is made or not, and the strokes stay as
+// they are; unticked, the pictures are opaque, and a picture of another command stays
+// opaque either way.
+TEST_F(AnimationSheet, AFramePictureInPngTakesThePaperAsTransparentWhenTheFilePageAsksForIt) {
   LoadBothWindows();
   SetBoth(kAnimFrames, 2);
-  SetBoth(kAnimFrameFiles, 1);
-  SetBoth(kAnimFrameFormat, 1);  // PNG
-  const auto paper = uint32_t(Record(kKindDrawA).m_param[kAnimPaperColour]);
+  const auto paper = uint32_t(Record(kKindDrawA).m_param[157]);  // colour B, the paper's
+  ASSERT_NE(paper, uint32_t(Record(kKindDrawA).m_param[151])) << "the second colour of the range is not the paper";
   const std::vector<uint8_t> chunk = {0, 0, 0, 6, 't', 'R', 'N', 'S', 0, uint8_t(paper), 0, uint8_t(paper >> 8),
                                       0, uint8_t(paper >> 16)};
   const std::string type = "tRNS";
+  auto holds = [](const std::vector<uint8_t>& bytes, const auto& part) {
+    return std::search(bytes.begin(), bytes.end(), part.begin(), part.end()) != bytes.end();
+  };
+  // The paper of a picture read back is see-through where the corner is, and its strokes
+  // are not.
+  auto expectPaperClear = [](const QImage& image, bool clear) {
+    ASSERT_FALSE(image.isNull());
+    EXPECT_EQ(qAlpha(image.pixel(1, 1)), clear ? 0 : 255);
+    int ink = 0;
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x) {
+        const QRgb c = image.pixel(x, y);
+        ink += qAlpha(c) == 255 && qGray(c) < 64;
+      }
+    }
+    EXPECT_GT(ink, 200) << "the strokes stay";
+  };
+  auto check = [this](int id, bool on) {
+    auto* box = qobject_cast<QAbstractButton*>(ShownPage().Control(id));
+    ASSERT_NE(box, nullptr) << id;
+    if (box->isChecked() != on) box->click();
+  };
   const std::filesystem::path picture = dir / "play_01.png";
   const struct {
-    int transparent, mng;
-  } runs[] = {{1, 0}, {2, 0}, {2, 1}};
-  for (const auto [transparent, mng] : runs) {
-    SCOPED_TRACE(testing::Message() << transparent << (mng ? " with a movie" : ""));
-    SetBoth(kAnimMngTransparent, transparent);
-    SetBoth(kAnimMng, mng);
-    std::filesystem::remove(picture);
-    std::filesystem::remove(dir / "play.mng");
+    bool transparent, movies;
+  } runs[] = {{false, false}, {true, false}, {true, true}};
+  for (const auto [transparent, movies] : runs) {
+    SCOPED_TRACE(testing::Message() << (transparent ? "ticked" : "unticked") << (movies ? " with movies" : ""));
+    for (const char* name : {"play_01.png", "play.mng", "play.gif"}) std::filesystem::remove(dir / name);
+    ASSERT_TRUE(ChooseMenu({"动画", "ファイル"}));
+    check(450, true);                   // コマ画像ファイル: 作成する
+    Click(388 + ui::kSecondButton);     // PNG
+    check(445, transparent);            // 用紙色を透過
+    check(437, movies);                 // MNGファイル
+    check(438, movies);                 // ｱﾆﾒｰｼｮﾝGIFファイル
+    Click(CAniPage::kConfirm);
     ASSERT_TRUE(ChooseMenu({"动画", "基本設定"}));
     Click(CAniBasePage::kShowButton);
-    EXPECT_EQ(Record(kKindDrawA).m_param[kAnimMngTransparent], transparent) << "the page keeps the switch";
-    EXPECT_EQ(std::filesystem::exists(dir / "play.mng"), mng == 1);
     const std::vector<uint8_t> bytes = FileBytes(picture);
     ASSERT_FALSE(bytes.empty());
-    const bool named = std::search(bytes.begin(), bytes.end(), type.begin(), type.end()) != bytes.end();
-    EXPECT_EQ(named, transparent == 2);
-    if (transparent == 2) {
-      EXPECT_NE(std::search(bytes.begin(), bytes.end(), chunk.begin(), chunk.end()), bytes.end());
+    EXPECT_EQ(holds(bytes, type), transparent);
+    EXPECT_EQ(holds(bytes, chunk), transparent);
+    expectPaperClear(QImage(QString::fromStdString(picture.string())), transparent);
+    ExpectPngcheckPasses(picture);
+    if (ToolInstalled("pngcheck")) {
+      const ToolRun listed = RunTool("pngcheck -v '" + picture.string() + "'");
+      EXPECT_EQ(listed.output.find("chunk tRNS") != std::string::npos, transparent) << listed.output;
+    }
+    if (movies) {
+      // The movies of the same run take the same paper as transparent.
+      const std::vector<uint8_t> mng = FileBytes(dir / "play.mng");
+      EXPECT_TRUE(holds(mng, chunk));
+      ExpectPngcheckPasses(dir / "play.mng");
+      expectPaperClear(QImage(QString::fromStdString((dir / "play.gif").string())), true);
     }
   }
   // The switch is the animation's: a picture the user exports stays opaque.
@@ -460,9 +496,8 @@ TEST_F(AnimationSheet, AFramePictureInPngTakesThePaperAsTransparentWhenTheSwitch
   ASSERT_TRUE(ChooseMenu({"文件", "输出"}));
   const std::vector<uint8_t> bytes = FileBytes(exported);
   ASSERT_FALSE(bytes.empty());
-  EXPECT_EQ(std::search(bytes.begin(), bytes.end(), type.begin(), type.end()), bytes.end());
+  EXPECT_FALSE(holds(bytes, type));
   EXPECT_TRUE(messages.ids.empty());
-  ExpectPngcheckPasses(picture);
 }
 
 TEST_F(AnimationSheet, ShowMakesTheAnimationWithItsOutputsAndItsSwfMovie) {

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QTimer>
+#include <algorithm>
 #include <filesystem>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "app/kind_lookup.h"
 #include "app/tmb_document.h"
 #include "brush/render/brush_state.h"
+#include "brush/render/converted_drawing.h"
 #include "imageedit/view/bmp_view_window.h"
 #include "platform/ui/file_chooser_dialogs.h"
 #include "support/checking_tool.h"
@@ -103,6 +105,47 @@ TEST_F(FileMenuRoad, AnOldCharacterFileOpenedFromTheMenuIsShownInWindowA) {
   }
 }
 
+// The same grid in a block of sub-revision 10 (stroke pictures and scaled road off), with
+// today's brush values: with 221 set it is drawn through the stroke pictures, as 221 asks;
+// without it nothing would draw it, and it takes the scaled road.
+TEST_F(FileMenuRoad, AnOldCharacterFileIsDrawnOnTheRoadItsOwnSettingsGive) {
+  StartShown();
+  const ParamBlock today = GetCharDocumentOfKind(kKindDrawA)->DrawnRecord()->m_param;
+  const struct {
+    int picturesToo, road;
+  } cases[] = {{1, 1}, {0, 2}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "221 = " << c.picturesToo);
+    WdfBlock b = OldCharacter();
+    b.magic = "TAMBERI DATA FILE 2.2";
+    b.major = 4;
+    b.minor = 0;
+    b.r1 = 1;
+    b.r2 = 10;
+    b.paper = {1000, 1500};
+    for (size_t i = 0; i < b.points.size(); ++i) {
+      b.points[i].flag = std::count(b.strokeStarts.begin(), b.strokeStarts.end(), int(i)) != 0 ? 1 : 0;
+    }
+    b.strokeStarts.clear();
+    b.params.clear();
+    for (int k = 0; k < 256; ++k) b.params[k] = today[size_t(k)];
+    b.params[221] = c.picturesToo;
+    const std::string path = (dir / ("old_" + std::to_string(c.picturesToo) + ".wdf")).string();
+    WriteFileBytes(path, BuildWdfBlock(b));
+    chooser.Next(path);
+    ASSERT_TRUE(ChooseMenuItem(bar(), {"文件", "打开"}));
+    const CCharDataFull& rec = *GetCharDocumentOfKind(kKindDrawA)->DrawnRecord();
+    ASSERT_EQ(rec.m_nPoints, 6 * 20 + 7 * 29);
+    EXPECT_EQ(DrawingMode(rec.m_param), c.road);
+    ASSERT_TRUE(ChooseMenuItem(bar(), {"显示", "变换显示"}));
+    QCoreApplication::processEvents();
+    const Surface& back = gBrushStates[0].m_bitmap;
+    SavePictureForViewing(back, "old_revision_10_221_" + std::to_string(c.picturesToo));
+    EXPECT_GT(CountInk(back, back.Bounds()), 5000) << "the strokes of the file are on the paper";
+  }
+  EXPECT_TRUE(messages.ids.empty());
+}
+
 TEST_F(FileMenuRoad, OneTouchConversionShowsTheCharacterWithTheSettingsOfTheChosenFile) {
   const std::string character = (dir / "character.wdf").string();
   const std::string settings = (dir / "yellow paper.wdf").string();
@@ -145,15 +188,18 @@ TEST_F(FileMenuRoad, PrintingWhatThePrintSettingsCannotGiveSaysWhyAndShowsNoPrev
     const char* popup;  // under 文件
     const char* choice;
     int message;
+    const char* target = "描画ｳｨﾝﾄﾞｳA";
   } cases[] = {
-      {"打印范围", "区域", 0},                     // window A has no edit rectangle: a beep only
+      // Neither window A nor window B has an edit rectangle: no region is set.
+      {"打印范围", "区域", 62059},
+      {"打印范围", "区域", 62059, "描画ｳｨﾝﾄﾞｳB"},
       {"打印对象", "編集ｳｨﾝﾄﾞｳ", 61621},          // the image editor was never opened
       {"打印对象", "ﾌﾟﾚﾋﾞｭｰｳｨﾝﾄﾞｳ", 61621},       // nor the preview
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.message);
+    SCOPED_TRACE(std::to_string(c.message) + " " + c.target);
     ASSERT_TRUE(ChooseMenuItem(bar(), {"文件", "打印范围", "全部"}));
-    ASSERT_TRUE(ChooseMenuItem(bar(), {"文件", "打印对象", "描画ｳｨﾝﾄﾞｳA"}));
+    ASSERT_TRUE(ChooseMenuItem(bar(), {"文件", "打印对象", c.target}));
     ASSERT_TRUE(ChooseMenuItem(bar(), {"文件", c.popup, c.choice}));
     messages.ids.clear();
     const int beeps = messages.beeps;
@@ -163,7 +209,7 @@ TEST_F(FileMenuRoad, PrintingWhatThePrintSettingsCannotGiveSaysWhyAndShowsNoPrev
       EXPECT_EQ(printing.previews, previews) << "no preview of nothing";
       EXPECT_EQ(printing.choices, 0) << "no printer is asked for";
     }
-    EXPECT_EQ(messages.ids, (c.message ? std::vector<int>{c.message, c.message} : std::vector<int>{}));
+    EXPECT_EQ(messages.ids, (std::vector<int>{c.message, c.message}));
     EXPECT_EQ(messages.beeps, beeps + 2);
     EXPECT_FALSE(std::filesystem::exists(pdf));
   }
@@ -277,6 +323,32 @@ TEST_F(FileMenuRoad, ExportWithThePngTypeAndANameWithoutExtensionWritesAPngOfTha
   EXPECT_EQ(bytes[1], 'P');
   EXPECT_TRUE(messages.ids.empty());
   ExpectPngcheckPasses(dir / "export.png");
+}
+
+// 输出 of the region (输出选项: 仅指定区域) while the window has none says so before a
+// name is asked for, and writes nothing.
+TEST_F(FileMenuRoad, ExportingTheRegionWithNoneSetSaysSoAndWritesNothing) {
+  StartShown();
+  dialogs.Then([](ui::DialogWindow& d) {
+    ScriptedDialogs::Check(d, 481, true);  // only the region
+    return ScriptedDialogs::PressOk(d);
+  });
+  ASSERT_TRUE(ChooseMenuItem(bar(), {"文件", "输出选项"}));
+  ASSERT_EQ(gDrawState.m_nSaveRange, 1);
+  for (const char* window : {"书写窗口A", "书写窗口B"}) {
+    SCOPED_TRACE(window);
+    ASSERT_TRUE(ChooseMenuItem(bar(), {"窗口", window, "显示"}));
+    const std::filesystem::path out = dir / "region.png";
+    chooser.Next(out.string());
+    chooser.asked.clear();
+    messages.ids.clear();
+    const int beeps = messages.beeps;
+    ASSERT_TRUE(ChooseMenuItem(bar(), {"文件", "输出"}));
+    EXPECT_EQ(messages.ids, std::vector<int>{62059});
+    EXPECT_EQ(messages.beeps, beeps + 1);
+    EXPECT_TRUE(chooser.asked.empty()) << "no name is asked for";
+    EXPECT_FALSE(std::filesystem::exists(out));
+  }
 }
 
 }  // namespace

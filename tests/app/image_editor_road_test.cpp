@@ -186,6 +186,28 @@ TEST_F(ImageEditorRoad, ARunLengthBmpOfAnotherEditorOpensByTheMenu) {
   EXPECT_TRUE(messages.ids.empty());
 }
 
+// The editor's save offers SVG as the drawing windows' does, but an SVG (or SWF) picture
+// is made from a drawing window's strokes: choosing it writes nothing and says why.
+TEST_F(ImageEditorRoad, SavingTheEditorsPictureAsSvgSaysWhyNothingWasWritten) {
+  ASSERT_TRUE(Start());
+  Surface picture;
+  ASSERT_TRUE(picture.Create(40, 30, PixelFormat::kColour32));
+  picture.Fill(kRed);
+  ASSERT_NE(OpenPicture(picture, "red.bmp"), nullptr);
+  gDrawState.m_nSaveRange = 0;
+  for (const char* name : {"red.svg", "red.swf"}) {
+    SCOPED_TRACE(name);
+    const std::filesystem::path out = dir / name;
+    chooser.Next(out.string());
+    messages.ids.clear();
+    ASSERT_TRUE(ChooseMenuItem(frame()->menuBar(), {"画像ﾌｧｲﾙ", "保存"}));
+    ASSERT_FALSE(chooser.asked.empty());
+    EXPECT_NE(chooser.asked.back().filter.find("*.svg"), std::string::npos) << "the filter offers SVG";
+    EXPECT_FALSE(std::filesystem::exists(out));
+    EXPECT_EQ(messages.ids, std::vector<int>{61549});
+  }
+}
+
 // The editor stays open for the program's life: neither its window icon (a double click
 // on it closes other windows), nor Ctrl+F4, nor the greyed item of its window menu closes
 // it. So the picture the main window's title names is the one the editor still shows,

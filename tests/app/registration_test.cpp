@@ -459,6 +459,30 @@ TEST_F(Registration, TheTextButtonReadsAListFileInUTF8OrCodePage932) {
   EXPECT_TRUE(messages.ids.empty());
 }
 
+// With no list, a character written and saved under the name the user gives leaves the
+// panel with no list still: the prompt says a character may be written, after the save
+// and after 次へ, rather than that every character of a list is registered.
+TEST_F(Registration, WithNoListThePromptSaysACharacterMayBeWrittenAfterASaveAndNext) {
+  ASSERT_TRUE(StartWith(""));
+  ASSERT_TRUE(ChooseMenuItem(frame()->menuBar(), {"编辑", "手書き文字登録"}));
+  ASSERT_EQ(Panel().m_bShown, 1);
+  Panel().m_szFolder = pictures.string();
+  ASSERT_TRUE(Panel().m_entries.empty());
+  PressButton(1);
+  EXPECT_EQ(Panel().Prompt(), "文字の書き込みが可能です") << "次へ with nothing read";
+  WriteCross();
+  dialogs.Then([](ui::DialogWindow& d) {
+    ScriptedDialogs::Type(d, 102, QString::fromUtf8("字"));
+    return ScriptedDialogs::PressOk(d);
+  });
+  PressButton(0);
+  ASSERT_TRUE(std::filesystem::exists(pictures / "__字.bmp"));
+  EXPECT_EQ(Panel().Prompt(), "文字の書き込みが可能です") << "after the save";
+  PressButton(1);
+  EXPECT_EQ(Panel().Prompt(), "文字の書き込みが可能です") << "次へ after the save";
+  EXPECT_TRUE(messages.ids.empty());
+}
+
 TEST_F(Registration, TheEditMenuShowsAndHidesThePanelAndAPastedListIsLookedUp) {
   ASSERT_TRUE(StartWith(""));
   EXPECT_EQ(Panel().m_bShown, 0);

@@ -292,6 +292,29 @@ TEST_F(ViewPopupMenus, TheMenuBarsEraseFromTheNearbyPartTakesThePointOfTheLastRi
   EXPECT_EQ(Order(), std::vector<int>{1});
 }
 
+// The registration panel's menu leaves the erase point alone: a right press on window A
+// while the panel is shown gives the menu bar's erase no point, then or after the mode.
+TEST_F(ViewPopupMenus, ARightPressOnTheRegistrationPanelSetsNoErasePoint) {
+  for (int k : {1, 2, 3}) AddStroke(k);
+  gDrawState.m_nCurDrawKind = kKindDrawA;
+  QMenuBar* bar = frame()->menuBar();
+  const std::initializer_list<const char*> registration = {"编辑", "手書き文字登録"};
+  ASSERT_TRUE(ChooseMenuItem(bar, registration));
+  ASSERT_TRUE(view->ShowsRegistrationPanel());
+  const Point o = gDrawState.m_ptCanvasOrigin;
+  const Rect client = view->ClientRectLogical();
+  const QPoint onSecond(o.x - client.left + 200, o.y - client.top + 105);
+  popups.names.clear();
+  QTest::mousePress(view->area()->viewport(), Qt::RightButton, {}, onSecond);
+  QTest::mouseRelease(view->area()->viewport(), Qt::RightButton, {}, onSecond);
+  ASSERT_EQ(popups.names, std::vector<std::string>{"viewPopup3"});
+  EXPECT_FALSE(view->HasErasePoint());
+  ASSERT_TRUE(ChooseMenuItem(bar, registration));
+  ASSERT_FALSE(view->ShowsRegistrationPanel());
+  EXPECT_FALSE(ChooseMenuItem(bar, {"编辑", "清除", "删除接近部分以后笔划"}));
+  EXPECT_EQ(Order(), (std::vector<int>{1, 2, 3}));
+}
+
 TEST_F(ViewPopupMenus, TheToolbarPopupOffersTheCopiesBetweenTheWindows) {
   ASSERT_TRUE(frame()->ExecuteCommand(kCmdToolbarPopup));
   EXPECT_EQ(popups.items, (std::vector<int>{kCmdCopyAToB, kCmdCopyBToA}));

@@ -10,10 +10,15 @@
 
 #include <zlib.h>
 
+#include "core/bitmap/dib.h"
+#include "export/picture/picture_read_result.h"
 #include "fuzz/reader_entries.h"
 #include "platform/file/big_endian.h"
 #include "platform/file/little_endian.h"
+#include "platform/gdi/bitmap_memory.h"
+#include "support/file_bytes.h"
 #include "support/gif_builder.h"
+#include "support/hostile_pictures.h"
 #include "support/jpeg_header.h"
 #include "support/memory_ceiling.h"
 #include "support/wdf_builder.h"
@@ -57,6 +62,13 @@ Bytes PngWithSides(uint32_t width, uint32_t height) {
   StoreBigU32(&png[ihdr + 8], height);
   StoreBigU32(&png[ihdr + 17], uint32_t(crc32(0, &png[ihdr], 17)));
   return png;
+}
+
+// A GIF of one frame of width x height whose coded data (bytes of it) could fill it.
+Bytes GifWithAFrameOf(int width, int height, size_t bytes) {
+  tmb::test::GifBuilder gif("GIF89a", width, height, {0x000000, 0xFFFFFF});
+  gif.RawImage({0, 0, width, height, {}, {}, false}, 2, tmb::test::GifSubBlockChain(Bytes(bytes, 0x0C))).Trailer();
+  return gif.bytes();
 }
 
 // A GIF of a small first frame and a second that claims 47,545 x 47,545 pixels with one
@@ -143,6 +155,39 @@ TEST_F(ReaderEntries, ImpossibleSizesAreRefusedWithoutTakingTheirMemory) {
     ASSERT_NE(entry, nullptr);
     const std::optional<int> result =
         tmb::test::RunUnderMemoryCeiling(tmb::test::kReaderMemoryCeiling, [&] { return entry->read(c.bytes); });
+    ASSERT_TRUE(result.has_value()) << "the reader died reaching past the ceiling";
+    EXPECT_EQ(*result, c.result);
+  }
+}
+
+// A picture whose pixels would need more than Qt's image reader allows by default
+// (128 MB as a 32-bit surface: 6,000 x 6,000 pixels take 144 MB) is refused from its
+// header, with data enough to fill it: a budget of the file's own bytes is all the reader
+// asks for, where taking the pixels first would be refused for want of memory.
+TEST_F(ReaderEntries, PicturesPastTheAllocationLimitAreRefusedBeforeTheirPixelsAreTaken) {
+  Bytes png = PngWithSides(6000, 6000);
+  png.resize(png.size() + 8192, 0);  // bytes enough for a picture of that size
+  std::vector<HostileCase> cases = {
+      {"png", "6,000 x 6,000", png, kPictureTooLarge},
+      {"jpeg", "6,000 x 6,000", tmb::test::JpegHeaderOnly(6000, 6000, 8000), kPictureTooLarge},
+      {"gif", "6,000 x 6,000", GifWithAFrameOf(6000, 6000, 3000), kPictureTooLarge},
+      {"picture", "a GIF of 6,000 x 6,000", GifWithAFrameOf(6000, 6000, 3000), kPictureTooLarge},
+  };
+  for (const char* name : tmb::test::kHostilePictures) {
+    const Bytes bmp = tmb::test::FileBytes(tmb::test::HostilePicture(name));
+    cases.push_back({"bmp", name, bmp, CDib::kTooLarge});
+    cases.push_back({"picture", name, bmp, kPictureTooLarge});
+  }
+  for (const HostileCase& c : cases) {
+    SCOPED_TRACE(std::string(c.reader) + ": " + c.what);
+    ASSERT_FALSE(c.bytes.empty());
+    const ReaderEntry* entry = FindReaderEntry(c.reader);
+    ASSERT_NE(entry, nullptr);
+    const std::optional<int> result = tmb::test::RunUnderMemoryCeiling(tmb::test::kReaderMemoryCeiling, [&] {
+      // The file's bytes and the entry's small target.
+      tmb::ScopedBitmapMemoryLimit budget(tmb::BitmapMemoryInUse() + c.bytes.size() + (size_t(64) << 10));
+      return entry->read(c.bytes);
+    });
     ASSERT_TRUE(result.has_value()) << "the reader died reaching past the ceiling";
     EXPECT_EQ(*result, c.result);
   }

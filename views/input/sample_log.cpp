@@ -56,6 +56,8 @@ void CTmbView::SampleLogSample(int index, uint32_t now, int interval) {
 }
 
 void CTmbView::SampleLogEndStroke() {
+  // Runs whether the off-screen contexts are prepared or not: every press prepares them,
+  // so a log that waited for them to be released would never end.
   if (m_nSampleLog != kLogRunning) return;
   if (++m_nSampleStroke >= kStrokesPerDelay) {
     ++m_nSampleStep;

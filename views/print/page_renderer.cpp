@@ -134,9 +134,9 @@ bool ChoosePrintSource(CPrintWindows& windows, CPrintChoice& choice) {
   choice.region = choice.range == kRangeRegion ? choice.source->PrintSelection() : tmb::Rect{};
   const tmb::Size canvas{gWorkCanvas.m_width, gWorkCanvas.m_height};
   if (choice.range == kRangeRegion && NormalisePrintRegion(choice.region, canvas).IsEmpty()) {
-    // A drawing window's empty edit rectangle prints nothing, as a page of no width does.
+    // Every window says what is missing, a drawing window's empty edit rectangle too.
     tmb::Beep();
-    if (choice.target != kKindDrawA && choice.target != kKindDrawB) tmb::ShowMessage(kMsgNoRegion);
+    tmb::ShowMessage(kMsgNoRegion);
     return false;
   }
   return true;

@@ -164,8 +164,12 @@ void CTmbView::NextCharacter(tmb::DeviceContext& dc) {
   // Before the first paint the list is read at start-up and nothing is written yet.
   if (m_bInitialised) ClearAll();
   CRegistrationPanel& panel = Panel();
-  const int next = panel.NextUnwritten(panel.m_nCurrent + 1);
-  panel.m_bAllDone = next < 0 && !panel.m_entries.empty() ? 1 : 0;
+  // A character named at a save while no list was read stands after the list's text: it
+  // makes no list, and with none there is no next character to name in the prompt.
+  const int textEnd = int(QString::fromStdString(panel.m_listText).size());
+  const bool listed = !panel.m_entries.empty() && panel.m_entries.front().textPos < textEnd;
+  const int next = listed ? panel.NextUnwritten(panel.m_nCurrent + 1) : -1;
+  panel.m_bAllDone = next < 0 && listed ? 1 : 0;
   panel.m_nCurrent = next;
   if (next >= 0 && m_edit && !panel.m_bWide) m_edit->SelectAt(panel.m_entries[size_t(next)].textPos);
   if (m_bInitialised) PaintWritingArea(dc);

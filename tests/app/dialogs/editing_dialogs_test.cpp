@@ -292,6 +292,8 @@ TEST_F(OneTouch, TheOpenAndEditButtonsWorkOnTheDefinitionsScript) {
   EXPECT_EQ(FileBytes(script), (std::vector<uint8_t>{0x97, 0xd6, 0x8a, 0x73, 0x92, 0x8a, 0x8f, 0x6f, '\n'}));
   EXPECT_EQ(def->m_strFile, Utf8ToSjisLossy(script.string()));
   EXPECT_GT(def->m_nEntries, 0);
+  // The opened script named no effect, and the open button said so at once.
+  EXPECT_EQ(messages.ids, std::vector<int>{61542});
 }
 
 // On the standard paper the offsets still reach 10000 either way, and no further.

@@ -8,6 +8,8 @@
 #include "platform/file/byte_writer.h"
 #include "platform/file/little_endian.h"
 #include "platform/file/safe_save.h"
+#include "platform/gdi/bitmap_memory.h"
+#include "support/hostile_pictures.h"
 #include "support/scripted_display.h"
 #include "support/scripted_messages.h"
 #include "support/temp_dir.h"
@@ -306,6 +308,26 @@ TEST_F(DibTest, AFourBitRunLengthFileLoadsWithItsColourTable) {
     EXPECT_EQ(s.GetPixel(x, 0), top[x]) << x;
   }
   EXPECT_TRUE(messages.ids.empty());
+}
+
+// A few bytes of run lengths that claim gigabytes of pixels are refused from the header
+// as a picture that cannot be read: a budget of a few kilobytes is all the load takes
+// (taking the rows first, it asked for 291 MB and 2 GB, and drew the smaller one).
+TEST_F(DibTest, RunLengthFilesClaimingGigabytesAreRefusedBeforeTheirRowsAreTaken) {
+  for (const char* name : tmb::test::kHostilePictures) {
+    SCOPED_TRACE(name);
+    const std::filesystem::path path = tmb::test::HostilePicture(name);
+    ASSERT_TRUE(std::filesystem::exists(path));
+    const size_t inUse = tmb::BitmapMemoryInUse();
+    tmb::ScopedBitmapMemoryLimit budget(inUse + 4096);
+    CDib dib;
+    EXPECT_EQ(dib.LoadFile(path.string()), CDib::kTooLarge);
+    messages.ids.clear();
+    EXPECT_EQ(dib.ReadFile(path.string()), 0);
+    EXPECT_EQ(messages.ids, std::vector<int>{62048});
+    EXPECT_EQ(dib.m_pFileBits, nullptr);
+    EXPECT_EQ(tmb::BitmapMemoryInUse(), inUse) << "nothing is held";
+  }
 }
 
 TEST_F(DibTest, AMissingFileFailsQuietlyAndLeavesNothingLoaded) {

@@ -168,7 +168,7 @@ TEST_F(EffectDef, TheOneTouchDialogTellsWhyAScriptCannotRun) {
   } cases[] = {
       {"missing.txt", "", -1, {61540}, 0},
       {"big.txt", std::string(size_t(kMaxScriptChars) + 10, ' '), -1, {61541}, 0},
-      {"plain.txt", "これは説明だけ\r\n// 影 3\r\n", -1, {61542}, 1},
+      {"plain.txt", "これは説明だけ\r\n// 影 3\r\n", -1, {}, 1},  // no effect: the beep alone
       {"long.txt", [] {
          std::string s;
          for (int i = 0; i < 203; ++i) s += "影 1\r\n";

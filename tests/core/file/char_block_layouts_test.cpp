@@ -44,8 +44,8 @@ class OldLayouts : public CharFileTest {
     for (auto [k, v] : expected) EXPECT_EQ(r.m_param[k], v) << "parameter " << k;
   }
   // The parameters the sub-revision chain sets whatever they held, for R2 below 7; below 11
-  // the stroke pictures are off and the strokes take the scaled road (240 = 2), so that
-  // the character is drawn.
+  // the stroke pictures are off and, with neither flying white (5) nor 221 to draw it, the
+  // strokes take the scaled road (240 = 2), so that the character is drawn.
   Expect FullChain() const {
     return {{205, 4}, {206, 2}, {207, 80}, {208, 80}, {230, 100}, {220, 0}, {240, 2}, {261, 100}, {264, 1},
             {263, 300}, {265, 1}, {267, 100}, {244, 2}, {245, 100}, {9, 0}, {381, -1}, {37, 400}, {353, 0},
@@ -142,6 +142,7 @@ TEST_F(OldLayouts, Version300WithEarlyRevisionsHasNoSecondPicture) {
   Expect e = FullChain();
   e.insert({{0, 31}, {1, 0}, {2, 33}, {3, 34}, {4, 35}, {5, 36}, {6, 32}, {7, 38}});
   e.insert({{50, 5}, {48, 0}, {78, 10}, {120, 77}, {150, 5}});
+  e[240] = 0;  // flying white (5) draws it
   ExpectParams(*r, e);
   EXPECT_EQ(r->m_effect.m_script, b.script);
   EXPECT_EQ(FileBytes(r->m_tempPictures.Path(0)), BmpBytes());
@@ -175,12 +176,36 @@ TEST_F(OldLayouts, RevisionsBelow12HaveATextFieldAndTheOldFontBlock) {
   Expect e = FullChain();
   e.insert({{0, 1}, {1, 0}, {2, 3}, {3, 4}, {4, 5}, {5, 6}, {6, 2}, {8, 10}});
   e.insert({{213, 1}, {214, 1}, {215, (16 - 3) * 45}, {216, (4 - 3) * 45}, {255, 256}, {256, d_[256]}});
+  e[240] = 0;  // flying white (5) draws it
   ExpectParams(*r, e);
   EXPECT_EQ(r->m_text[kTextTextMode], kFont);  // the font block's text comes after the field
   EXPECT_TRUE(r->m_textFont.SameBytes(font));
   EXPECT_EQ(r->m_effect.m_script, "narrow");
   EXPECT_EQ(fs::path(r->m_tempPictures.Path(0)).extension(), ".jpg");
   EXPECT_EQ(fs::path(r->m_tempPictures.Path(1)).extension(), ".png");
+}
+
+// Below R2 11 the stroke pictures (220) and the scaled road (240) are off; only a block
+// that nothing else would draw, neither flying white (5) nor 221, takes the scaled road.
+TEST_F(OldLayouts, RevisionsBelow11TakeTheScaledRoadOnlyWhenNothingElseDrawsTheStrokes) {
+  const struct {
+    const char* what;
+    int flyingWhite, picturesToo, road;
+  } cases[] = {
+      {"nothing else draws it", 0, 0, 2},
+      {"221 draws it through the stroke pictures", 0, 1, 0},
+      {"flying white draws it", 3, 0, 0},
+      {"both draw it", 3, 1, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    WdfBlock b;
+    b.r2 = 10;
+    b.params = {{5, c.flyingWhite}, {221, c.picturesToo}, {220, 1}, {240, 1}};
+    b.points = {{30, 40, 1, -1}};
+    auto r = Load(b);
+    ExpectParams(*r, {{220, 0}, {240, c.road}, {5, c.flyingWhite}, {221, c.picturesToo}});
+  }
 }
 
 TEST_F(OldLayouts, Revisions12To14HaveAFullBlockAndATextFieldWithoutTerminator) {

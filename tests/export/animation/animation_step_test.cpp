@@ -136,6 +136,16 @@ TEST_F(StepFixture, MedianBarRunsUpToItsMedianAndBack) {
   EXPECT_EQ(view.params[2][0], 0);
 }
 
+// With easing the frame keeps its plain percentage, and the bars run on the eased one.
+TEST_F(StepFixture, TheFrameKeepsTheLinearPercentageAndTheBarsTheEasedOne) {
+  record->m_param[64] = 1;
+  record->m_param[65] = 40;
+  record->m_param[kAnimAcceleration] = 10;  // t squared
+  for (int frame : {0, 5, 10}) ASSERT_EQ(Step(frame, 11), 1);
+  EXPECT_EQ(view.percents, (std::vector<int>{0, 50, 100}));
+  EXPECT_EQ(view.params[1][0], 20) << "eased to 25 %, half-way to the median of 40";
+}
+
 TEST_F(StepFixture, TransitionStyleChoiceZeroLeavesTheStyle) {
   record->m_param[kAnimStyle] = 9;
   record->m_param[kAnimStyleChoice] = 0;

@@ -80,7 +80,7 @@ TEST(JpegFiles, APictureBeyondTheBudgetIsRefusedBeforeDecoding) {
   Canvas target(10, 10, PixelFormat::kColour32, kGrey);
   {
     tmb::ScopedBitmapMemoryLimit budget(tmb::BitmapMemoryInUse() + 100 * 100 * 3 - 1);
-    EXPECT_EQ(ReadJpegFile(&target.dc, path.string(), nullptr, &target.surface), kPictureTooLarge);
+    EXPECT_EQ(ReadJpegFile(&target.dc, path.string(), nullptr, &target.surface), kPictureNoMemory);
   }
   EXPECT_EQ(target.surface.GetPixel(0, 0), kGrey);
   EXPECT_EQ(ReadJpegFile(&target.dc, path.string(), nullptr, &target.surface), kPictureRead);

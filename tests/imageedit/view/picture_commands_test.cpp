@@ -85,7 +85,8 @@ TEST_F(PictureCommands, TheSaveTakesItsFormatFromTheNamesExtension) {
   }
   EXPECT_FALSE(SaveImageAs(kKindImageEditor)) << "the dialog cancelled";
   EXPECT_EQ(chooser.asked.back().filterIndex, 3) << "the editor's filter lists SVG fourth";
-  EXPECT_TRUE(messages.ids.empty());
+  // SVG and SWF, made from a drawing window's strokes, say why nothing was written.
+  EXPECT_EQ(messages.ids, (std::vector<int>{61549, 61549}));
 }
 
 TEST_F(PictureCommands, TheRegionAloneIsSavedWhenTheSaveRangeSaysSo) {

@@ -36,6 +36,8 @@ class SampleLog : public PenInputTest {
       ASSERT_FALSE(std::filesystem::exists("tes.txt")) << k;
       const int y = 20 + 20 * k;
       slow.Stroke({At(100, y), At(120, y), At(140, y)});
+      // Each stroke ends with the contexts its press prepared.
+      ASSERT_EQ(view->m_bOffscreen, 1) << k;
     }
   }
 

@@ -178,10 +178,8 @@ TEST_F(PageRendererTest, RegionPrintingWithoutASelectionPrintsNothingAndSaysSo) 
         const int beeps = messages.beeps;
         EXPECT_EQ(RenderPrintPage(page, windows), 0) << kind;
         EXPECT_TRUE(page.transfers.empty()) << kind;
-        // The editor and the preview say what is missing; a drawing window's empty edit
-        // rectangle is a part of no width, which only beeps.
-        const bool drawing = kind == kKindDrawA || kind == kKindDrawB;
-        EXPECT_EQ(messages.ids, drawing ? std::vector<int>{} : std::vector<int>{kMsgNoRegion}) << kind;
+        // Every window says what is missing, a drawing window's empty edit rectangle too.
+        EXPECT_EQ(messages.ids, std::vector<int>{kMsgNoRegion}) << kind;
         EXPECT_EQ(messages.beeps, beeps + 1) << kind;
       }
     }

@@ -1,0 +1,65 @@
+// The cursors of the drawing windows while the registration panel is shown on window A:
+// A in edit mode shows the arrow, as the panel asks, and window B, which the panel does
+// not cover, keeps the cross of its own edit mode.
+#include <QEnterEvent>
+#include <QMenuBar>
+#include <QScrollBar>
+#include <QWidget>
+#include <algorithm>
+
+#include "app/app_fixture.h"
+#include "app/kind_lookup.h"
+#include "support/manual_clock.h"
+#include "support/ui/menu_path.h"
+#include "support/ui/pen_events.h"
+#include "views/tmb_view.h"
+#include "views/tmb_view_area.h"
+
+namespace tmb::test {
+namespace {
+
+class RegistrationCursors : public ShownAppTest {
+ protected:
+  ManualClock clock;
+};
+
+// The cursor a window shows when the pointer comes over its paper.
+Qt::CursorShape CursorOver(int kind) {
+  QWidget* viewport = CTmbView::ViewOfKind(kind)->area()->viewport();
+  const QPointF at(viewport->width() / 2, viewport->height() / 2);
+  QEnterEvent enter(at, at, viewport->mapToGlobal(at));
+  QCoreApplication::sendEvent(viewport, &enter);
+  return viewport->cursor().shape();
+}
+
+// B put in its edit mode before the mode began (the mode greys the menu's modes) keeps
+// the cross; A, in edit mode while the pointer is outside its writing box, shows the arrow.
+TEST_F(RegistrationCursors, WindowBKeepsTheCrossOfItsEditModeWhileThePanelIsShownOnA) {
+  frame()->ActivateViewOfKind(kKindDrawB, 0);
+  ASSERT_TRUE(ChooseMenuItem(bar(), {"编辑", "编辑模式"}));
+  CTmbView* b = CTmbView::ViewOfKind(kKindDrawB);
+  ASSERT_EQ(b->m_nMode, CTmbView::kModeEdit);
+  EXPECT_EQ(CursorOver(kKindDrawB), Qt::CrossCursor);
+
+  frame()->ActivateViewOfKind(kKindDrawA, 0);
+  ASSERT_TRUE(ChooseMenuItem(bar(), {"编辑", "手書き文字登録"}));
+  CTmbView* a = CTmbView::ViewOfKind(kKindDrawA);
+  ASSERT_TRUE(a->ShowsRegistrationPanel());
+  a->area()->verticalScrollBar()->setValue(0);
+  a->area()->horizontalScrollBar()->setValue(0);
+  QCoreApplication::processEvents();
+  const Rect client = a->ClientRectLogical();
+  const Point o = gDrawState.m_ptCanvasOrigin;
+  const Point outside{std::max(client.left, o.x) - o.x + 4, std::max(client.top, o.y) - o.y + 4};
+  ASSERT_FALSE(gDrawState.m_toolPanel.m_rcWriting.Contains(outside));
+  PenEvents mouse(a->area()->viewport(), clock);
+  mouse.Hover(QPoint(outside.x + o.x - client.left, outside.y + o.y - client.top));
+  ASSERT_EQ(a->m_nMode, CTmbView::kModeEdit);
+  EXPECT_EQ(CursorOver(kKindDrawA), Qt::ArrowCursor);
+  EXPECT_EQ(b->m_nMode, CTmbView::kModeEdit);
+  EXPECT_EQ(CursorOver(kKindDrawB), Qt::CrossCursor);
+  EXPECT_TRUE(messages.ids.empty());
+}
+
+}  // namespace
+}  // namespace tmb::test
