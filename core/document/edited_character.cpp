@@ -36,6 +36,12 @@ int CEditedCharacter::Undo() {
 void CEditedCharacter::TakeSettingsOf(const CCharDataFull& record) {
   if (&record == &m_char) return;
   m_char.CopySettingsAndNames(record);
+  // What a character data file holds of a character besides its points: the box's file,
+  // written by a confirm, holds it as window A's would.
+  m_char.m_valueTable = record.m_valueTable;
+  for (size_t i = 0; i < m_char.m_textSettings.size(); ++i) m_char.m_textSettings[i].CopyFrom(record.m_textSettings[i], 0);
+  m_char.m_picturePath = record.m_picturePath;
+  m_char.m_guide = record.m_guide;
   m_char.m_paramMax = record.m_paramMax;
   m_char.m_textFont = record.m_textFont;
   m_char.m_brushValues = record.m_brushValues;

@@ -30,8 +30,9 @@ class CEditedCharacter {
   // Brings the undo copy back into the drawn record, which spends it; 0 when there is
   // none.
   virtual int Undo();
-  // The writing box takes the settings of window A's record (everything but its points),
-  // so that what is written in it is drawn as window A draws.
+  // The writing box takes the settings of window A's record: everything a character
+  // data file holds of it but its points, and its brush values, so that what is written
+  // in the box is drawn, and saved, as window A's character would be.
   void TakeSettingsOf(const CCharDataFull& record);
 
   CCharDataFull m_char;  // the drawn record

@@ -309,8 +309,13 @@ TEST_F(CharDocument, TheWritingBoxBelongsToNoFile) {
   CEditedCharacter box;
   SetPoints(box.m_char, kOld);
   A().m_char.m_param[7] = 93;
+  A().m_char.m_valueTable[0] = 17;
+  A().m_char.m_picturePath[0] = "/pictures/paper.png";
   box.TakeSettingsOf(A().m_char);
+  // What a character data file holds of window A's character but its points.
   EXPECT_EQ(box.m_char.m_param[7], 93);
+  EXPECT_EQ(box.m_char.m_valueTable[0], 17);
+  EXPECT_EQ(box.m_char.m_picturePath[0], "/pictures/paper.png");
   EXPECT_EQ(RecordPoints(box.m_char), kOld);
   A().TempSave(box);
   // Into the box the copy brings its strokes, and the document stays the file's.
