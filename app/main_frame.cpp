@@ -30,6 +30,7 @@
 #include "app/tmb_app.h"
 #include "app/value_limits.h"
 #include "app/view_classes.h"
+#include "core/document/tmb_doc.h"
 #include "core/file/path_helpers.h"
 #include "core/state/draw_state.h"
 #include "core/state/mouse_messages.h"
@@ -281,6 +282,17 @@ int CMainFrame::AskSaveChanges(int askCharacters, int askPicture) {
   return result;
 }
 
+int CMainFrame::AskSaveWritingBox() {
+  if (!gDrawState.m_toolPanel.HoldsUnconfirmedWriting()) return 0;
+  const int answer = tmb::ShowMessage(62054, tmb::kMsgYesNoCancel);
+  if (answer == tmb::kAnswerCancel) return -1;
+  if (answer == tmb::kAnswerNo) return 0;
+  // A confirm that did not save (no character named, a write that failed) is no answer
+  // to go on with.
+  CTmbView* a = CTmbView::ViewOfKind(kKindDrawA);
+  return a && a->ConfirmWritingBox() == 1 ? 1 : -1;
+}
+
 int CMainFrame::EnsureImageEditorOpen() {
   if (theApp.m_bImageEditorOpen) return 1;
   if (!theApp.OpenImageEditor()) return 0;
@@ -355,7 +367,8 @@ void CMainFrame::UpdateWindowAndSheets() {
 
 void CMainFrame::UpdateMainTitle() {
   std::string title = tmb::LoadStringText(62140);
-  const std::string& character = gDrawState.m_szCharFilePath;
+  // The character file is named only when a save would write it.
+  const std::string character = FileOfWindows();
   const std::string& picture = gDrawState.m_szPictureFilePath;
   if (!character.empty()) title += " - " + GetFileNameOfPath(character);
   if (!picture.empty()) title += (character.empty() ? " - " : " , ") + GetFileNameOfPath(picture);
@@ -416,12 +429,7 @@ void CMainFrame::WinHelp(int) {
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
-  // The question and its save are of the windows' own characters: the one the writing
-  // box keeps aside comes back first, with its file and its unsaved edits.
-  if (gDrawState.m_toolPanel.m_bShown) {
-    if (CTmbView* a = CTmbView::ViewOfKind(kKindDrawA)) a->ToggleRegistration();
-  }
-  if (AskSaveChanges(1, 1) == -1) {
+  if (AskSaveWritingBox() == -1 || AskSaveChanges(1, 1) == -1) {
     event->ignore();
     return;
   }

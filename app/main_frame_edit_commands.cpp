@@ -7,6 +7,7 @@
 #include "app/frame_command_helpers.h"
 #include "app/main_frame.h"
 #include "app/tmb_document.h"
+#include "core/document/doc_windows.h"
 #include "platform/ui/popup_menus.h"
 #include "resources/command_ids.h"
 #include "resources/menus.h"
@@ -71,10 +72,10 @@ void CMainFrame::RegisterEditCommands() {
 
   OnCommand(tmb::kCmdEditUndo, OnCurrentView(&CTmbView::Undo));
   OnUpdate(tmb::kCmdEditUndo, [](tmb::ui::CommandUpdate& u) {
-    // The flag of the window the undo works on, not that of the first window.
+    // The flag of what the window the undo works on shows, not that of the first window.
     const int kind = gDrawState.ResolveKind(kKindCurrentDraw);
-    CTmbDocument* doc = PeekCurrentDoc();
-    u.Enable(gDrawState.m_windowOpen[size_t(kind)] != 0 && doc && doc->engine().m_bUndoValid);
+    const CEditedCharacter* shown = PeekCurrentDoc() ? ShownCharacterOfKind(kKindCurrentDraw) : nullptr;
+    u.Enable(gDrawState.m_windowOpen[size_t(kind)] != 0 && shown && shown->m_bUndoValid);
   });
 
   OnCommand(tmb::kCmdClearAll, OnCurrentView(&CTmbView::ClearAll));
@@ -85,7 +86,7 @@ void CMainFrame::RegisterEditCommands() {
     const CTmbView* view = PeekCurrentView();
     u.Enable(view && view->HasErasePoint());
   });
-  OnCommand(tmb::kCmdEditTempSave, OnCurrentDoc(&CTmbDoc::TempSave));
+  OnCommand(tmb::kCmdEditTempSave, OnCurrentView(&CTmbView::TempSave));
   OnCommand(tmb::kCmdEditTempLoad, OnCurrentView(&CTmbView::RestoreCharacter, 1));
   OnCommand(tmb::kCmdCopyAToB, OnCurrentView(&CTmbView::CopyDataBetweenWindows, 0));
   OnCommand(tmb::kCmdCopyBToA, OnCurrentView(&CTmbView::CopyDataBetweenWindows, 1));

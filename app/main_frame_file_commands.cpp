@@ -60,8 +60,9 @@ void CMainFrame::RegisterFileCommands() {
   OnCommand(tmb::kCmdFileSaveAs, OnCurrentDoc(&CTmbDoc::SaveAs));
   OnCommand(tmb::kCmdFileSave, OnCurrentDoc(&CTmbDoc::SaveToCurrentPath));
   OnUpdate(tmb::kCmdFileSave, [](tmb::ui::CommandUpdate& u) {
-    CTmbDocument* doc = PeekCurrentDoc();
-    u.Enable(doc && doc->HasPath());
+    // With a current file; a window holding another file's character makes it ask for
+    // a name.
+    u.Enable(PeekCurrentDoc() && !gDrawState.m_szCharFilePath.empty());
   });
   OnCommand(tmb::kCmdBasicSettings, [] { theApp.BasicSettingsDialog(0); });
   OnCommand(tmb::kCmdFileExit, [this] { close(); });

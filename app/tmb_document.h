@@ -16,8 +16,6 @@ class CTmbDocument final : public tmb::ui::Document {
   CTmbDoc& engine() { return m_doc; }
   // The drawn record of the window.
   CCharDataFull* DrawnRecord() { return &m_doc.m_char; }
-  // Whether the characters have a file to save to.
-  bool HasPath() const { return m_doc.m_bHasPath != 0; }
   // The drawn record says whether pen input or an edit changed it since the last file.
   bool IsModified() const override { return m_doc.m_char.m_bModified != 0; }
 

@@ -57,9 +57,9 @@ void SetShapeSheetQuery(std::function<bool()> query) { ShapeSheetQuery() = std::
 bool IsShapeSheetShown() { return ShapeSheetQuery() && ShapeSheetQuery()(); }
 
 void CTmbView::DrawLiveStroke(tmb::DeviceContext& dc, tmb::Point from, tmb::Point to, int kind) {
-  CTmbDoc* doc = GetDocument();
-  if (!doc) return;
-  CCharDataFull& rec = doc->m_char;
+  CEditedCharacter* shown = ShownCharacter();
+  if (!shown) return;
+  CCharDataFull& rec = shown->m_char;
   const tmb::Point o = gDrawState.m_ptCanvasOrigin;
   // A plain line where no brush is wanted: thin-line drawing, or a display mode that shows
   // the character otherwise than as written.
@@ -97,7 +97,7 @@ void CTmbView::DrawLiveStroke(tmb::DeviceContext& dc, tmb::Point from, tmb::Poin
       }
     }
   }
-  doc->m_bLiveDrawn = 1;
+  shown->m_bLiveDrawn = 1;
   if (m_nIndex == 0 || m_nIndex == 1) gInkModes[size_t(m_nIndex)] = kInkMerge;
   gLiveStroke.sheetShown = 0;
   gLiveStroke.inkPen = 0;
@@ -121,9 +121,9 @@ void CTmbView::DrawPlainLiveLine(tmb::DeviceContext& dc, tmb::Point from, tmb::P
 }
 
 int CTmbView::StampCharacterPoints(tmb::DeviceContext& dc) {
-  CTmbDoc* doc = GetDocument();
-  if (!doc) return 0;
-  CCharDataFull& rec = doc->m_char;
+  CEditedCharacter* shown = ShownCharacter();
+  if (!shown) return 0;
+  CCharDataFull& rec = shown->m_char;
   ClearWritingArea(dc, 1);
   OffscreenScope offscreen(*this, dc);
   if (!m_bOffscreen) return 1;

@@ -70,10 +70,9 @@ CTmbView* CTmbView::ViewOfKind(int kind) {
 
 CTmbDoc* CTmbView::GetDocument() const { return TmbDocOfKind(m_nKind); }
 
-CCharDataFull* CTmbView::DrawnRecord() const {
-  CTmbDoc* doc = GetDocument();
-  return doc ? &doc->m_char : nullptr;
-}
+CEditedCharacter* CTmbView::ShownCharacter() const { return ShownCharacterOfKind(m_nKind); }
+
+CCharDataFull* CTmbView::DrawnRecord() const { return ShownRecordOfKind(m_nKind); }
 
 // ---- the window and its surface
 

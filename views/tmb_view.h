@@ -25,6 +25,7 @@
 class CBrushState;
 class CCharData;
 class CCharDataFull;
+class CEditedCharacter;
 class CKeyEdit;
 class CLayoutDlg;
 class CStrokePathEx;
@@ -69,6 +70,9 @@ class CTmbView : public tmb::ui::View, public COutlinePreviewView, public CPrint
   static CTmbView* ViewOfKind(int kind);
   // The document of this view's window; null while the window has none.
   CTmbDoc* GetDocument() const;
+  // The character the window shows, which its pen input and editing commands change:
+  // window A's registration writing box while the panel is shown, else the document.
+  CEditedCharacter* ShownCharacter() const;
 
   // ---- the framework
   void OnInitialUpdate() override;
@@ -178,8 +182,11 @@ class CTmbView : public tmb::ui::View, public COutlinePreviewView, public CPrint
   bool HasErasePoint() const { return m_ptErase.has_value(); }
   void SetEditMode(int mode);
   void ClearAll();
+  // Which 0 takes the undo copy back, 1 the window's temporary save.
   void RestoreCharacter(int which);
   void Undo() { RestoreCharacter(0); }
+  // The window's temporary save takes what the window shows.
+  void TempSave();
   // The brush outline of the working record from the drawn record, nothing redrawn.
   void RebuildOutline();
   void RebuildOutlineAndRedraw(int force);
@@ -208,14 +215,14 @@ class CTmbView : public tmb::ui::View, public COutlinePreviewView, public CPrint
   void StartRegistration();
   // Shows the panel (started the first time) or hides it.
   void ToggleRegistration();
-  // With the panel shown lays it out and shows it (state 1 puts the window's character
-  // aside and clears the writing box); with it hidden puts the view back into drawing
-  // mode and takes back the character put aside, with its file.
+  // With the panel shown lays it out and shows it (state 1 shows the writing box in the
+  // document's place, under the document's settings); with it hidden puts the view back
+  // into drawing mode and shows the document's character again.
   void ShowRegistrationPanel(int state);
   // The registration panel is up on this window (it lives on window A's paper only).
   bool ShowsRegistrationPanel() const;
-  // Puts the window's character aside and shows the writing box clear.
-  void KeepCharacterAside();
+  // The writing box, made the first time, takes the document's settings.
+  void PrepareWritingBox();
   void DrawRegistrationPanel(tmb::DeviceContext& dc);
   // The picture box, with the picture it took in.
   void PaintRegistrationPanel(tmb::DeviceContext& dc);
@@ -238,6 +245,9 @@ class CTmbView : public tmb::ui::View, public COutlinePreviewView, public CPrint
   void PanelListMouse(tmb::DeviceContext& dc, int x, int y, int event);
   // Saves what is written as the current character's picture; 1 when saved.
   int ConfirmAndSave(tmb::DeviceContext& dc);
+  // The confirm of the writing box's strokes, with the panel shown first when it is not;
+  // 1 when saved.
+  int ConfirmWritingBox();
   void NextCharacter(tmb::DeviceContext& dc);
   void ReadCharacterText(tmb::DeviceContext& dc);
   void PanelOptions();
@@ -535,7 +545,7 @@ class CTmbView : public tmb::ui::View, public COutlinePreviewView, public CPrint
   tmb::Point LogicalOf(tmb::Point device) const;
   void FinishStroke(tmb::DeviceContext& dc, int x, int y);
   // Appends (x, y) with flag to the drawn record, and to the working record's points.
-  void StorePoint(CTmbDoc& doc, int x, int y, int flag);
+  void StorePoint(CEditedCharacter& shown, int x, int y, int flag);
   void PressRubberBand(tmb::DeviceContext& dc, tmb::Point device, int x, int y);
   void DragRubberBand(tmb::DeviceContext& dc, tmb::Point device, int x, int y);
   void ReleaseRubberBand(tmb::DeviceContext& dc, int x, int y);

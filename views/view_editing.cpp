@@ -38,13 +38,13 @@ void MarkEdited(CCharDataFull& rec) {
 // ---- erasing and clearing
 
 void CTmbView::EraseStrokes(tmb::DeviceContext& dc, int x, int y, int mode) {
-  CTmbDoc* doc = GetDocument();
-  if (!doc || doc->m_char.m_nPoints == 0) return;
-  CCharDataFull& rec = doc->m_char;
+  CEditedCharacter* shown = ShownCharacter();
+  if (!shown || shown->m_char.m_nPoints == 0) return;
+  CCharDataFull& rec = shown->m_char;
   const int hit = mode == 1 ? rec.FindNearestPoint(x, y) : rec.m_nPoints - 1;
   if (hit < 0) return;
   // Both ways of erasing can be undone.
-  doc->SaveUndoCopy();
+  shown->SaveUndoCopy();
   int first = 0, end = 0;
   rec.GetStrokeBounds(hit, &first, &end);
   rec.DeletePoints(first, rec.m_nPoints);
@@ -65,30 +65,40 @@ void CTmbView::RedrawAfterErase(int mode) {
 
 void CTmbView::ClearAll() {
   ReleaseOffscreenDCs();
-  CTmbDoc* doc = GetDocument();
-  if (!doc) return;
+  CEditedCharacter* shown = ShownCharacter();
+  if (!shown) return;
   {
     ClientDC dc(*this);
     ClearWritingArea(dc, 2);
   }
   m_nStampCount = 0;
-  doc->SaveUndoCopy();
-  if (doc->m_char.m_nPoints > 0) MarkEdited(doc->m_char);
-  doc->m_char.ClearPoints();
-  doc->m_work.m_nPoints = 0;
+  shown->SaveUndoCopy();
+  if (shown->m_char.m_nPoints > 0) MarkEdited(shown->m_char);
+  shown->m_char.ClearPoints();
+  shown->m_work.m_nPoints = 0;
   // A replacement set up by a frame command has nothing left to replace.
-  doc->m_char.m_nFramePending = 0;
-  doc->m_char.m_nFrameFirst = doc->m_char.m_nFrameEnd = 0;
+  shown->m_char.m_nFramePending = 0;
+  shown->m_char.m_nFrameFirst = shown->m_char.m_nFrameEnd = 0;
 }
 
 void CTmbView::RestoreCharacter(int which) {
+  CEditedCharacter* shown = ShownCharacter();
   CTmbDoc* doc = GetDocument();
-  // Without a copy to go back to, the character stays as it is.
-  if (!doc || !doc->RestoreBase(which == 0 ? kBaseUndo : kBaseTempSave)) return;
-  MarkEdited(doc->m_char);
+  if (!shown || !doc) return;
+  // Without a copy to go back to, the character stays as it is. The temporary save is
+  // the window's, whatever it shows.
+  if (!(which == 0 ? shown->Undo() : doc->ReadTempSave(*shown))) return;
+  MarkEdited(shown->m_char);
+  // The copy may be of another file's character: the title names the file a save writes.
+  SendFrameCommand(tmb::kCmdUpdateTitle);
   // A shown sheet would otherwise hand the values gone back on its next apply.
   SheetWindows().ReloadSheetOf(m_nKind);
   RedrawInSteps(1);
+}
+
+void CTmbView::TempSave() {
+  CEditedCharacter* shown = ShownCharacter();
+  if (CTmbDoc* doc = GetDocument(); doc && shown) doc->TempSave(*shown);
 }
 
 // ---- modes and settings
@@ -148,8 +158,16 @@ void CTmbView::CopyDataBetweenWindows(int direction) {
 }
 
 void CTmbView::RefreshAfterLoad() {
-  // A character read from a file is no handwriting collected here.
-  TabletInkOf(m_nIndex).ClearInk();
+  CTmbDoc* doc = GetDocument();
+  CEditedCharacter* shown = ShownCharacter();
+  if (doc && shown != doc) {
+    // A writing box shown in the document's place draws under the settings just read,
+    // and what is written in it stays handwriting.
+    shown->TakeSettingsOf(doc->m_char);
+  } else {
+    // A character read from a file is no handwriting collected here.
+    TabletInkOf(m_nIndex).ClearInk();
+  }
   ClientDC dc(*this);
   if (!m_bInitialised) {
     SetUpPalette(dc);

@@ -17,11 +17,11 @@ void CTmbView::RegisterCommands() {
 }
 
 void CTmbView::OnLayout() {
-  CTmbDoc* doc = GetDocument();
-  if (!doc) return;
+  CEditedCharacter* shown = ShownCharacter();
+  if (!shown) return;
   // Only OK applies: a cancelled dialog, or one that never opened, holds no new values.
   if (!tmb::ui::IsAccepted(gLayoutDlg.DoModal(this))) return;
-  doc->SaveUndoCopy();
+  shown->SaveUndoCopy();
   int a = 0, b = 0;
   if (gLayoutDlg.m_nOperation == kLayoutMove) {
     a = gLayoutDlg.m_nMoveX;
@@ -35,9 +35,9 @@ void CTmbView::OnLayout() {
 }
 
 void CTmbView::ApplyLayout(const CLayoutDlg& dialog, int clear, int a, int b) {
-  CTmbDoc* doc = GetDocument();
-  if (!doc) return;
-  CCharDataFull& rec = doc->m_char;
+  CEditedCharacter* shown = ShownCharacter();
+  if (!shown) return;
+  CCharDataFull& rec = shown->m_char;
   auto path = std::make_unique<CStrokeWork>();
   rec.ToStrokeWork(*path);
   LayoutFrames(*path, nullptr, clear ? kLayoutClear : dialog.m_nOperation, rec.m_regions.m_list, dialog.m_nEdge,

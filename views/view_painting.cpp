@@ -63,19 +63,19 @@ void CTmbView::OnDraw(tmb::DeviceContext& dc) {
 void CTmbView::EmptyDrawStep() {}
 
 int CTmbView::PaintCharacterView(tmb::DeviceContext& dc) {
-  CTmbDoc* doc = GetDocument();
-  if (!doc) return -1;
+  CEditedCharacter* shown = ShownCharacter();
+  if (!shown) return -1;
   BusyScope busy(*this);
-  CCharDataFull& rec = doc->m_char;
+  CCharDataFull& rec = shown->m_char;
   CaptureFirstCharacter(rec);
   TakeShownPicture(rec);
   // While the image editor follows the drawing windows, the sheets stand out of its way.
   if (gDrawState.m_bEditorSync) SheetWindows().HideSheets();
   RenderBrushSetIfChanged(dc);
-  if (doc->m_bBrushCharPending) {
+  if (shown->m_bBrushCharPending) {
     // The colour line modes stamp with the set in the new colour.
-    PaintBrushCharacter(dc, doc->m_crBrushCharPending, rec.m_param[kShapeModeParam] != 0 ? 1 : 0);
-    doc->m_bBrushCharPending = 0;
+    PaintBrushCharacter(dc, shown->m_crBrushCharPending, rec.m_param[kShapeModeParam] != 0 ? 1 : 0);
+    shown->m_bBrushCharPending = 0;
   }
   if (rec.m_param[kParamDisplayMode] == 0 && rec.m_nPoints == 0) {
     ClearWritingArea(dc, 0);
@@ -85,14 +85,14 @@ int CTmbView::PaintCharacterView(tmb::DeviceContext& dc) {
   if (switched) rec.m_param[kParamPenLineMode] = 1;
   // What was written since a frame command asked for it now takes its place.
   if (rec.m_nFramePending) {
-    doc->SaveUndoCopy();
-    if (rec.ReplaceFramePart(kFrameFinishPending, rec.m_regions.m_list.GetCurrent(), doc->m_base[kBaseSpare]) != 1) {
+    shown->SaveUndoCopy();
+    if (rec.ReplaceFramePart(kFrameFinishPending, rec.m_regions.m_list.GetCurrent(), shown->m_base[kBaseSpare]) != 1) {
       tmb::Beep();
     }
   }
   // The hand's lines stay in sight while the brush draws what was newly written.
   const bool converts = rec.m_param[kParamPenMode] == 0 && rec.m_param[kParamDisplayMode] == 0;
-  if (converts && gDrawState.m_bDrawTempOriginalLine == kTempLinesAtConversion && rec.m_nPoints > doc->m_nLastPainted) {
+  if (converts && gDrawState.m_bDrawTempOriginalLine == kTempLinesAtConversion && rec.m_nPoints > shown->m_nLastPainted) {
     DrawStrokeLines(dc, kStrokeLineBlue, 0);
     ShowNow();
   }
@@ -106,7 +106,7 @@ int CTmbView::PaintCharacterView(tmb::DeviceContext& dc) {
     PaintWritingArea(dc);
     if (m_edit && m_edit->hasFocus()) RefreshRegistrationPanel(dc);
   }
-  doc->m_nLastPainted = rec.m_nPoints;
+  shown->m_nLastPainted = rec.m_nPoints;
   return result;
 }
 
@@ -118,9 +118,9 @@ void CTmbView::DrawConversionMarks(tmb::DeviceContext& dc) {
 }
 
 int CTmbView::DrawCharacterStrokes(tmb::DeviceContext& dc, int from, int to) {
-  CTmbDoc* doc = GetDocument();
-  if (!doc) return 0;
-  const CCharDataFull& rec = doc->m_char;
+  CEditedCharacter* shown = ShownCharacter();
+  if (!shown) return 0;
+  const CCharDataFull& rec = shown->m_char;
   // Point display: the written points stamped as the pen drew them.
   if (rec.m_param[kParamPenMode]) return StampCharacterPoints(dc);
   if (rec.m_param[kParamDisplayMode] != 0) return 0;
@@ -186,9 +186,9 @@ void CTmbView::PaintWritingArea(tmb::DeviceContext& dc) {
 }
 
 void CTmbView::ClearWritingArea(tmb::DeviceContext& dc, int mode) {
-  CTmbDoc* doc = GetDocument();
-  if (!doc) return;
-  CCharDataFull& rec = doc->m_char;
+  CEditedCharacter* shown = ShownCharacter();
+  if (!shown) return;
+  CCharDataFull& rec = shown->m_char;
   {
     OffscreenScope offscreen(*this, dc);
     if (m_bOffscreen) {
@@ -205,7 +205,7 @@ void CTmbView::ClearWritingArea(tmb::DeviceContext& dc, int mode) {
     CCellRectTable::Clear(regions);
     m_nAutoCapture = 0;
     TabletInkOf(m_nIndex).ClearInk();
-    doc->m_nLastPainted = 0;
+    shown->m_nLastPainted = 0;
   }
   if (mode == 0 || mode == 2) {
     PaintWritingArea(dc);

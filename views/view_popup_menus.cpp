@@ -112,17 +112,17 @@ void CTmbView::ShowStyleMenu() {
 }
 
 void CTmbView::ClearFramePart(int mode) {
-  CTmbDoc* doc = GetDocument();
-  if (!doc) return;
-  CCharDataFull& rec = doc->m_char;
+  CEditedCharacter* shown = ShownCharacter();
+  if (!shown) return;
+  CCharDataFull& rec = shown->m_char;
   bool done = true;
   if (mode == kFrameCut) {
-    doc->SaveUndoCopy();
+    shown->SaveUndoCopy();
     ApplyLayout(gLayoutDlg, 1, 0, 0);
   } else {
     // What moves or cuts strokes can be undone.
-    if (mode != kFrameKeep && mode != kFrameRange && mode != kFrameCopy) doc->SaveUndoCopy();
-    done = rec.ReplaceFramePart(mode, rec.m_regions.m_list.GetCurrent(), doc->m_base[kBaseSpare]) == 1;
+    if (mode != kFrameKeep && mode != kFrameRange && mode != kFrameCopy) shown->SaveUndoCopy();
+    done = rec.ReplaceFramePart(mode, rec.m_regions.m_list.GetCurrent(), shown->m_base[kBaseSpare]) == 1;
   }
   if (!done) tmb::Beep();
   ReleaseOffscreenDCs();

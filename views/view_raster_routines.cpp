@@ -118,11 +118,11 @@ int CTmbView::RenderBrushShapesTo(tmb::DeviceContext& dc, const CCharDataFull& r
 
 int CTmbView::RenderBrushShapesOfCharacter() {
   ReleaseOffscreenDCs();
-  CTmbDoc* doc = GetDocument();
-  if (!doc) return 0;
+  CEditedCharacter* shown = ShownCharacter();
+  if (!shown) return 0;
   ClientDC dc(*this);
   OffscreenScope offscreen(*this, dc);
-  return RenderBrushShapesTo(m_bOffscreen ? m_dcBack : dc.dc(), doc->m_char);
+  return RenderBrushShapesTo(m_bOffscreen ? m_dcBack : dc.dc(), shown->m_char);
 }
 
 void CTmbView::DrawSideLinesTo(tmb::DeviceContext& dc, const CStrokePathEx& path, tmb::Surface* target) {

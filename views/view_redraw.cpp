@@ -17,9 +17,9 @@ constexpr int kRedrawAlways = 2;
 }  // namespace
 
 void CTmbView::RedrawInSteps(int force) {
-  CTmbDoc* doc = GetDocument();
-  if (!doc) return;
-  CCharDataFull& rec = doc->m_char;
+  CEditedCharacter* shown = ShownCharacter();
+  if (!shown) return;
+  CCharDataFull& rec = shown->m_char;
   if (rec.m_param[kParamDisplayMode] != m_nLastDisplayMode) force = 1;
   m_nLastDisplayMode = rec.m_param[kParamDisplayMode];
   {
@@ -28,7 +28,7 @@ void CTmbView::RedrawInSteps(int force) {
     CSteppedDisplay steps(rec.m_param);
     const int mode = gDrawState.m_nRedrawSteps;
     const bool stepped =
-        mode == kRedrawAlways || (mode == kRedrawAfterStrokes && rec.m_nPoints > doc->m_nLastPainted);
+        mode == kRedrawAlways || (mode == kRedrawAfterStrokes && rec.m_nPoints > shown->m_nLastPainted);
     const int n = stepped ? steps.StepCount() : 0;
     for (int i = 0; i <= n; ++i) {
       steps.Apply(i, n);
@@ -39,7 +39,7 @@ void CTmbView::RedrawInSteps(int force) {
       if (n > 0) ShowNow();
     }
   }
-  doc->m_nLastPainted = rec.m_nPoints;
+  shown->m_nLastPainted = rec.m_nPoints;
 }
 
 void CTmbView::ShowOriginalLineDrawMode() {
@@ -59,10 +59,10 @@ int CTmbView::TogglePointDisplay(int toggle) {
 }
 
 void CTmbView::RebuildOutline() {
-  CTmbDoc* doc = GetDocument();
-  if (!doc) return;
-  COutlineDocument outline{doc->m_pFloatPoints.get()};
-  doc->m_work.BuildOutline(doc->m_char, &outline);
+  CEditedCharacter* shown = ShownCharacter();
+  if (!shown) return;
+  COutlineDocument outline{shown->m_pFloatPoints.get()};
+  shown->m_work.BuildOutline(shown->m_char, &outline);
 }
 
 void CTmbView::RebuildOutlineAndRedraw(int force) {

@@ -19,10 +19,10 @@ constexpr int kThinnestLine = 2;
 }  // namespace
 
 void CTmbView::DrawStrokeLines(tmb::DeviceContext& dc, tmb::Colour colour, int offscreen) {
-  CTmbDoc* doc = GetDocument();
-  if (!doc) return;
-  const CCharDataFull& rec = doc->m_char;
-  const int first = offscreen == 1 ? 0 : std::clamp(doc->m_nLastPainted, 0, rec.m_nPoints);
+  CEditedCharacter* shown = ShownCharacter();
+  if (!shown) return;
+  const CCharDataFull& rec = shown->m_char;
+  const int first = offscreen == 1 ? 0 : std::clamp(shown->m_nLastPainted, 0, rec.m_nPoints);
   const tmb::Pen pen = tmb::Pen::Solid(std::max(rec.m_param[kParamWidth] / kLineWidthDivisor, kThinnestLine), colour);
   auto drawInto = [&](tmb::DeviceContext& target, tmb::Point shift) {
     const tmb::Pen old = target.SelectPen(pen);

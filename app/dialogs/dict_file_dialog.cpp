@@ -91,9 +91,9 @@ void CDictFileDlg::OnNotify(tmb::ui::DialogWindow& window, int id, tmb::ui::Noti
   }
 }
 
-CTmbDoc* CDictFileDlg::TargetDocument(CTmbView*& view) const {
+CEditedCharacter* CDictFileDlg::TargetDocument(CTmbView*& view) const {
   view = CTmbView::ViewOfKind(m_nWindow ? kKindDrawB : kKindDrawA);
-  CTmbDoc* doc = view ? view->GetDocument() : nullptr;
+  CEditedCharacter* doc = view ? view->ShownCharacter() : nullptr;
   if (!doc) tmb::Beep();
   return doc;
 }
@@ -138,7 +138,7 @@ void CDictFileDlg::Expand(tmb::ui::DialogWindow& window) {
   // An empty text expands nothing: the dialog stays for the user to type one.
   if (SplitTextCharacters(text) == 0) return;
   CTmbView* view = nullptr;
-  CTmbDoc* doc = TargetDocument(view);
+  CEditedCharacter* doc = TargetDocument(view);
   if (!doc) return;
   // The detail values chosen in this run are the ones the expansion uses; OK, which it
   // ends with, keeps them in the record.
@@ -163,7 +163,7 @@ void CDictFileDlg::Expand(tmb::ui::DialogWindow& window) {
 
 void CDictFileDlg::Register() {
   CTmbView* view = nullptr;
-  CTmbDoc* doc = TargetDocument(view);
+  CEditedCharacter* doc = TargetDocument(view);
   if (!doc) return;
   const int result = RegisterTextCharacters(doc->m_char, tmb::Utf8ToSjisLossy(m_strText), m_nWindow ? 1 : 0);
   if (result == 0) tmb::Beep();
@@ -175,7 +175,7 @@ void CDictFileDlg::Register() {
 
 void CDictFileDlg::EditFrame() {
   CTmbView* view = nullptr;
-  CTmbDoc* doc = TargetDocument(view);
+  CEditedCharacter* doc = TargetDocument(view);
   if (!doc) return;
   if (RunGuideFrameDialog(doc->m_char) == 0) return;
   view->RefreshWritingArea();
@@ -194,7 +194,7 @@ void CDictFileDlg::EditDetails() {
 }
 
 int RunDictionaryDialog(CTmbView* view) {
-  CTmbDoc* doc = view ? view->GetDocument() : nullptr;
+  CEditedCharacter* doc = view ? view->ShownCharacter() : nullptr;
   if (!doc) return -1;
   CDictFileDlg& dlg = gDictFileDlg;
   ParamBlock& p = doc->m_char.m_param;

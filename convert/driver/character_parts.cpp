@@ -70,7 +70,7 @@ PartPoints PointsOf(const CStrokePath& path, int first, int end) {
 // Strokes [s0, s1) of the drawn record of window.
 PartPoints RecordStrokes(int window, int s0, int s1) {
   PartPoints part;
-  const CCharData* rec = DrawnRecordOfKind(window == 1 ? kKindDrawB : kKindDrawA);
+  const CCharData* rec = ShownRecordOfKind(window == 1 ? kKindDrawB : kKindDrawA);
   if (!rec || s0 < 0) return part;
   const int n = std::clamp(rec->m_nPoints, 0, kMaxCharPoints);
   int stroke = -1;

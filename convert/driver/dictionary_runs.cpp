@@ -8,7 +8,7 @@
 #include "convert/driver/analysis_overlay.h"
 #include "convert/driver/tablet_ink.h"
 #include "core/canvas/work_canvas.h"
-#include "core/document/tmb_doc.h"
+#include "core/document/edited_character.h"
 #include "core/path/stroke_path.h"
 #include "core/path/stroke_work.h"
 #include "core/record/char_data_full.h"
@@ -133,7 +133,7 @@ int SplitTextCharacters(std::string_view text) {
   return gNameList.GetCount();
 }
 
-int ExpandTextCharacters(CTmbDoc& doc, std::string_view text) {
+int ExpandTextCharacters(CEditedCharacter& doc, std::string_view text) {
   const int count = SplitTextCharacters(text);
   if (count == 0) return 0;
   CCharDataFull& rec = doc.m_char;

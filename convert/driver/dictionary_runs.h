@@ -8,7 +8,7 @@
 
 class CCharDataFull;
 class CStrokePath;
-class CTmbDoc;
+class CEditedCharacter;
 struct CNameEntry;
 
 // Parameters of the expansion: scale the characters (by p302 percent), centre them in
@@ -30,7 +30,7 @@ int SplitTextCharacters(std::string_view text);
 // taken first; a character the store lacks leaves its cell empty. 1 when done; 0, with
 // nothing changed, when text has no characters or the grid no cell (after a beep), or
 // when the store holds none of the characters (after a beep and a message).
-int ExpandTextCharacters(CTmbDoc& doc, std::string_view text);
+int ExpandTextCharacters(CEditedCharacter& doc, std::string_view text);
 
 // Stores the strokes written into the cells of the record's guide grid under the
 // characters of text, which become the entries of gNameList (entry i naming cell i), in

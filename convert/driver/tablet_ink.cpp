@@ -54,7 +54,7 @@ void LookForModel(SharedRecogniser& shared) {
   }
 }
 
-const CCharData* RecordOfWindow(int index) { return DrawnRecordOfKind(index == 1 ? kKindDrawB : kKindDrawA); }
+const CCharData* RecordOfWindow(int index) { return ShownRecordOfKind(index == 1 ? kKindDrawB : kKindDrawA); }
 
 // The square a character is read in: around the strokes' box, a margin of an eighth of
 // its side on every side, as characters stand in a writing box; the strokes are moved

@@ -29,3 +29,15 @@ CCharDataFull* DrawnRecordOfKind(int kind) {
   CTmbDoc* doc = TmbDocOfKind(kind);
   return doc ? &doc->m_char : nullptr;
 }
+
+CEditedCharacter* ShownCharacterOfKind(int kind) {
+  CTmbDoc* doc = TmbDocOfKind(kind);
+  const CRegistrationPanel& panel = gDrawState.m_toolPanel;
+  if (doc && panel.m_bShown && panel.m_pBox && gDrawState.ResolveKind(kind) == kKindDrawA) return panel.m_pBox.get();
+  return doc;
+}
+
+CCharDataFull* ShownRecordOfKind(int kind) {
+  CEditedCharacter* shown = ShownCharacterOfKind(kind);
+  return shown ? &shown->m_char : nullptr;
+}

@@ -7,6 +7,7 @@
 #include <vector>
 
 class CCharDataFull;
+class CEditedCharacter;
 class CTmbDoc;
 
 class TmbDocWindows {
@@ -40,3 +41,9 @@ CTmbDoc* TmbDocOfKind(int kind);
 std::vector<CTmbDoc*> CharWindowDocs();
 // The drawn record of the document of window kind, or null when that window has none.
 CCharDataFull* DrawnRecordOfKind(int kind);
+// The character drawing window kind shows, which its pen input and editing commands
+// change: the registration's writing box in window A while the panel is shown there,
+// else the window's document; null when that window has none.
+CEditedCharacter* ShownCharacterOfKind(int kind);
+// Its drawn record, or null.
+CCharDataFull* ShownRecordOfKind(int kind);

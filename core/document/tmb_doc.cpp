@@ -1,34 +1,14 @@
 #include "core/document/tmb_doc.h"
 
-#include <new>
-
-#include "core/document/kept_character.h"
-#include "platform/service/messages.h"
-
-CTmbDoc::CTmbDoc()
-    : m_attr(std::make_unique<uint8_t[]>(kMaxCharPoints)), m_attr2(std::make_unique<uint8_t[]>(kMaxCharPoints)) {
-  m_char.m_pPointAttr = m_attr.get();
-  m_char.m_pPointAttr2 = m_attr2.get();
-  m_pFloatPoints.reset(new (std::nothrow) CFPoint[kMaxCharPoints]);
-  if (!m_pFloatPoints) {
-    tmb::Beep();
-    tmb::ShowMessage(62043);
-  }
-}
-
-CTmbDoc::~CTmbDoc() {
-  m_char.m_pPointAttr = nullptr;
-  m_char.m_pPointAttr2 = nullptr;
-}
+#include "core/state/draw_state.h"
 
 int CTmbDoc::OnNewDocument() {
   m_char.SetDefaults();
   m_nReserved = 0;
-  m_bHasPath = 0;
+  m_szOrigin.clear();
   m_bUndoValid = 0;
   m_bUndoAtNextStroke = 0;
   m_bTempSaved = 0;
-  m_nUndoOrigin = m_nTempSaveOrigin = kCopyOfFile;
   m_work.m_nPoints = 0;
   m_base[kBaseUndo].m_nPoints = 0;
   m_base[kBaseTempSave].m_nPoints = 0;
@@ -41,24 +21,27 @@ int CTmbDoc::OnNewDocument() {
 }
 
 void CTmbDoc::SaveUndoCopy() {
-  m_base[kBaseUndo].CopyFrom(m_char);
-  m_bUndoValid = 1;
-  m_bUndoAtNextStroke = 0;
-  m_nUndoOrigin = m_pKept ? kCopyOfWritingBox : kCopyOfFile;
+  CEditedCharacter::SaveUndoCopy();
+  m_szUndoOrigin = m_szOrigin;
 }
 
-void CTmbDoc::TempSave() {
-  m_base[kBaseTempSave].CopyFrom(m_char);
-  m_bTempSaved = 1;
-  m_nTempSaveOrigin = m_pKept ? kCopyOfWritingBox : kCopyOfFile;
-}
-
-int CTmbDoc::RestoreBase(BaseRecord which) {
-  const bool undo = which == kBaseUndo;
-  if (!(undo ? m_bUndoValid : m_bTempSaved)) return 0;
-  m_char.CopyFrom(m_base[which]);
-  if (undo) m_bUndoValid = 0;
-  // Saved under the current path, that file would get a character it never held.
-  if ((undo ? m_nUndoOrigin : m_nTempSaveOrigin) == kCopyOfOtherFile) ForgetCurrentFile();
+int CTmbDoc::Undo() {
+  if (!CEditedCharacter::Undo()) return 0;
+  m_szOrigin = m_szUndoOrigin;
   return 1;
 }
+
+void CTmbDoc::TempSave(const CEditedCharacter& shown) {
+  m_base[kBaseTempSave].CopyFrom(shown.m_char);
+  m_bTempSaved = 1;
+  m_szTempSaveOrigin = &shown == this ? m_szOrigin : std::string();
+}
+
+int CTmbDoc::ReadTempSave(CEditedCharacter& shown) {
+  if (!m_bTempSaved) return 0;
+  shown.m_char.CopyFrom(m_base[kBaseTempSave]);
+  if (&shown == this) m_szOrigin = m_szTempSaveOrigin;
+  return 1;
+}
+
+bool CTmbDoc::HasPath() const { return !m_szOrigin.empty() && m_szOrigin == gDrawState.m_szCharFilePath; }

@@ -188,21 +188,9 @@ int CTmbDoc::LoadFile(const std::string& path, int settingsOnly) {
   for (LoadTarget& w : windows) {
     if (!w.loaded) continue;
     w.doc->m_char.m_nLoadState = 2;
-    if (mode == kReadAll) {
-      w.doc->m_bHasPath = 1;
-      // What the window held before is not the opened file's; settings alone replace no
-      // character.
-      if (w.doc->m_bUndoValid) w.doc->m_nUndoOrigin = kCopyOfOtherFile;
-      if (w.doc->m_bTempSaved) w.doc->m_nTempSaveOrigin = kCopyOfOtherFile;
-    }
+    // The window now holds the opened file's character; settings alone replace none.
+    if (mode == kReadAll && !isDefault) w.doc->m_szOrigin = path;
     if (!quiet) w.doc->m_bUndoAtNextStroke = 1;
-  }
-  // A character kept aside comes back under the file now open, in whichever window the
-  // open filled: leaving the writing box shows what a save then writes to that file.
-  if (any && mode == kReadAll && !isDefault) {
-    for (const LoadTarget& w : windows) {
-      if (w.doc && w.doc->KeepsCharacterAside()) w.doc->TakeOpenedFile(w.loaded);
-    }
   }
   for (const LoadTarget& w : windows) {
     if (w.loaded) DocWindows().RefreshAfterLoad(w.kind);

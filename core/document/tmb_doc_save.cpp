@@ -21,33 +21,51 @@ int SaveFailed() {
 
 }  // namespace
 
-int CTmbDoc::SaveCharacterFile(const std::string& path) {
-  const std::vector<CTmbDoc*> docs = CharWindowDocs();
-  // Without a single window there is nothing to save, and the file is left alone.
-  if (std::find_if(docs.begin(), docs.end(), [](CTmbDoc* d) { return d != nullptr; }) == docs.end()) {
+int WriteCharacterParts(const std::string& path, const std::vector<CCharDataFull*>& parts) {
+  // Without a single record there is nothing to save, and the file is left alone.
+  if (std::find_if(parts.begin(), parts.end(), [](CCharDataFull* r) { return r != nullptr; }) == parts.end()) {
     return SaveFailed();
   }
   tmb::SafeSave save(std::filesystem::u8path(path));
   if (!save.Begin()) return SaveFailed();
-  // Window i is part i + 1, whose characters are looked up in set i + 1: the window's own
-  // set (StoreSetOfWindow), the one its loads refill, whatever block of the file it came from.
-  for (size_t i = 0; i < docs.size(); ++i) {
-    if (docs[i] && !docs[i]->m_char.WriteBlock(save.file(), static_cast<int>(i) + 1)) return SaveFailed();
+  for (size_t i = 0; i < parts.size(); ++i) {
+    if (parts[i] && !parts[i]->WriteBlock(save.file(), static_cast<int>(i) + 1)) return SaveFailed();
   }
   if (!save.Commit()) return SaveFailed();
-  // A kept character notes what the save did to its file while the flags still say it.
-  for (CTmbDoc* doc : docs) {
-    if (doc) doc->NoteSavedTo(path);
+  return 1;
+}
+
+std::string FileOfWindows() {
+  const std::string& current = gDrawState.m_szCharFilePath;
+  if (current.empty()) return {};
+  for (CTmbDoc* doc : CharWindowDocs()) {
+    if (doc && doc->m_szOrigin != current) return {};
   }
+  return current;
+}
+
+int CTmbDoc::SaveCharacterFile(const std::string& path) {
+  const std::vector<CTmbDoc*> docs = CharWindowDocs();
+  // Window i is part i + 1, whose characters are looked up in set i + 1: the window's own
+  // set (StoreSetOfWindow), the one its loads refill, whatever block of the file it came from.
+  std::vector<CCharDataFull*> parts;
+  for (CTmbDoc* doc : docs) parts.push_back(doc ? &doc->m_char : nullptr);
+  if (!WriteCharacterParts(path, parts)) return 0;
   for (CTmbDoc* doc : docs) {
-    if (doc) doc->m_char.m_bModified = 0;
+    if (!doc) continue;
+    doc->m_char.m_bModified = 0;
+    doc->m_szOrigin = path;
   }
   return 1;
 }
 
 int CTmbDoc::SaveToCurrentPath() {
-  if (!m_bHasPath) return 0;
-  return SaveCharacterFile(gDrawState.m_szCharFilePath);
+  if (gDrawState.m_szCharFilePath.empty()) return 0;
+  // A window holding a character of another file would give it to this one: the user
+  // names the file instead.
+  const std::string file = FileOfWindows();
+  if (file.empty()) return SaveAs();
+  return SaveCharacterFile(file);
 }
 
 int CTmbDoc::SaveAs() {
@@ -61,18 +79,7 @@ int CTmbDoc::SaveAs() {
   if (saved) {
     gDrawState.m_szCharFilePath = path;
     DocWindows().NoteCurrentFile(path);
-    for (CTmbDoc* doc : CharWindowDocs()) {
-      if (doc) doc->m_bHasPath = 1;
-    }
   }
   DocWindows().UpdateAllViews(*this);
   return saved;
-}
-
-void CTmbDoc::ForgetCurrentFile() {
-  gDrawState.m_szCharFilePath.clear();
-  for (CTmbDoc* doc : CharWindowDocs()) {
-    if (doc) doc->m_bHasPath = 0;
-  }
-  DocWindows().UpdateAllViews(*this);
 }

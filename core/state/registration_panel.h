@@ -7,10 +7,12 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "core/document/edited_character.h"
 #include "core/geometry/text_row.h"
 #include "platform/gdi/font.h"
 #include "platform/gdi/geometry.h"
@@ -42,6 +44,10 @@ struct CCharacterList {
 struct CRegistrationPanel {
   int32_t m_bShown = 0;
   tmb::Rect m_rcWriting{};  // where the character is written, in paper coordinates
+  // The writing box: the character written in the mode, which window A shows in its
+  // document's place while the panel is shown. Made when the mode first starts and kept
+  // as it is when the mode is left; it belongs to no file.
+  std::unique_ptr<CEditedCharacter> m_pBox;
 
   // ---- the list
   int32_t m_bWide = 0;     // a grid of boxes (UTF-16 lists), else the text box
@@ -86,6 +92,8 @@ struct CRegistrationPanel {
   tmb::Font m_fontButton;    // bold with large text
   tmb::Font m_fontList;      // the characters of a wide list's boxes
 
+  // The writing box holds strokes written since it was last confirmed or cleared.
+  bool HoldsUnconfirmedWriting() const { return m_pBox && m_pBox->m_char.m_nPoints > 0 && m_pBox->m_char.m_bModified; }
   // Takes list as the panel's list: no current entry, done flags looked up.
   void SetList(CCharacterList list);
   // Looks every entry's picture up (none while the no-check option is set).

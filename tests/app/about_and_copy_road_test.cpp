@@ -65,7 +65,7 @@ TEST_F(AboutAndCopyRoad, TheStandardSettingsKeepTheirCaptionAndSourceWhicheverIt
 }
 
 TEST_F(AboutAndCopyRoad, AnAcceptedCopyBringsTheTargetWindowInFrontWithTheMainTitleRefreshed) {
-  gDrawState.m_szCharFilePath = "/data/pair.wdf";
+  TakeWindowsAsOf("/data/pair.wdf");
   struct Case {
     bool accept;
     QString title;  // the main window's title right after the command

@@ -14,6 +14,8 @@
 #include "app/pane_factories.h"
 #include "app/tmb_app.h"
 #include "core/canvas/work_canvas.h"
+#include "core/document/doc_windows.h"
+#include "core/document/tmb_doc.h"
 #include "core/state/draw_state.h"
 #include "core/state/start_globals.h"
 #include "core/store/held_strokes.h"
@@ -49,6 +51,15 @@ inline WdfBlock CharPart(int firstPart, std::vector<WdfPoint> points, int width 
   b.params = {{50, 1}, {3, width}};
   b.valueTable = {0};
   return b;
+}
+
+// The current file is path, and the characters of both drawing windows are its, as after
+// an open of it: the title names it and a save writes it.
+inline void TakeWindowsAsOf(const std::string& path) {
+  gDrawState.m_szCharFilePath = path;
+  for (int kind : {kKindDrawA, kKindDrawB}) {
+    if (CTmbDoc* doc = TmbDocOfKind(kind)) doc->m_szOrigin = path;
+  }
 }
 
 // The drawing window frame of kind (A or B); null when it is not open.

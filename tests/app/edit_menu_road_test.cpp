@@ -163,15 +163,17 @@ TEST_F(EditMenuRoad, BringingBackACharacterAnOpenReplacedNamesNoFileASaveWouldOv
     ASSERT_EQ(RecordA().m_nPoints, 9);
     ASSERT_NE(title().find("y.wdf"), std::string::npos);
     ASSERT_TRUE(c.withY());
-    // X's character is back in window A, and nothing names Y any more: the save waits
-    // for the user to choose a file.
+    // X's character is back in window A, and nothing names Y any more: the save asks
+    // for a file, from the menu and from the keys alike, and cancelled writes none.
     ASSERT_EQ(RecordA().m_nPoints, 5);
     EXPECT_EQ(title().find(".wdf"), std::string::npos) << title();
-    EXPECT_FALSE(ChooseMenuItem(bar(), {"文件", "保存"}));
+    const size_t asked = chooser.asked.size();
+    EXPECT_TRUE(ChooseMenuItem(bar(), {"文件", "保存"}));
     frame()->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(frame()));
     frame()->UpdateAllActions();
     QTest::keySequence(frame(), QKeySequence::Save);
+    EXPECT_EQ(chooser.asked.size(), asked + 2);
     EXPECT_EQ(FileBytes(y), yBytes);
     // The file the user then chooses takes both windows and is named from then on.
     const std::string chosen = (dir / "chosen.wdf").string();

@@ -86,8 +86,10 @@ class FrameCommandWalk : public AppTest {
     // that have painted once, no registration panel, and a frame with a saved part.
     CTmbDocument* doc = GetCharDocumentOfKind(kKindCurrentDraw);
     ASSERT_TRUE(doc);
-    doc->engine().m_bHasPath = 1;
     gDrawState.m_szCharFilePath = (dir / "walk.wdf").string();
+    for (int kind : {kKindDrawA, kKindDrawB}) {
+      if (CTmbDocument* d = GetCharDocumentOfKind(kind)) d->engine().m_szOrigin = gDrawState.m_szCharFilePath;
+    }
     // Pictures the commands save (the comparison sheets) go to the test's folder.
     for (int kind : {kKindDrawA, kKindDrawB}) {
       if (CTmbDocument* d = GetCharDocumentOfKind(kind)) d->DrawnRecord()->m_text[kTextFolder] = dir.path().string();

@@ -2,8 +2,9 @@
 // A's writing box are stored under what the recogniser reads when the automatic
 // registration runs, and listed under those names when it runs on them again once they
 // are no longer ink (opened from a file and brought into the box from the temporary save,
-// or expanded from the dictionary, which stores nothing again); the tablet pen colour command colours both windows' ink, which shows in
-// that colour while it is written, in every line mode.
+// or expanded from the dictionary, which stores nothing again); the tablet pen colour
+// command colours both windows' ink, which shows in that colour while it is written, in
+// every line mode.
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <filesystem>
@@ -77,6 +78,8 @@ class HandwritingRoad : public AppTest {
     AppTest::TearDown();
   }
   static CCharDataFull& RecordA() { return GetCharDocumentOfKind(kKindDrawA)->engine().m_char; }
+  // The writing box, which window A shows while the panel is up.
+  static CCharDataFull& Box() { return gDrawState.m_toolPanel.m_pBox->m_char; }
   // Where paper point p lies in view A's window.
   QPoint At(Point p) const {
     const Rect client = view->ClientRectLogical();
@@ -117,10 +120,11 @@ TEST_F(HandwritingRoad, WrittenCharactersAreStoredByTheRegistrationAndListedOnce
   const Rect box = ShowWritingBox();
   ASSERT_GE(box.right - box.left, 230);
   Write(Named("十"), {box.left + 10, box.top + 40});
-  const int tenPoints = RecordA().m_nPoints;
+  const int tenPoints = Box().m_nPoints;
   Write(Named("木"), {box.left + 125, box.top + 40});
-  ASSERT_EQ(RecordA().CountStrokes(), 6);
-  EXPECT_EQ(gInkSamples[0].InkPointCount(), RecordA().m_nPoints);
+  ASSERT_EQ(Box().CountStrokes(), 6);
+  EXPECT_EQ(gInkSamples[0].InkPointCount(), Box().m_nPoints);
+  EXPECT_EQ(RecordA().m_nPoints, 0) << "the writing is the box's, not the document's";
 
   // The automatic registration stores each written character under what it reads as.
   ASSERT_TRUE(frame()->ExecuteCommand(kCmdAutoRegistration));
@@ -129,13 +133,17 @@ TEST_F(HandwritingRoad, WrittenCharactersAreStoredByTheRegistrationAndListedOnce
   ASSERT_EQ(LoadTextCharacter(ten, Sjis("十")), 1);
   EXPECT_EQ(ten.GetCount(), tenPoints);
   ASSERT_EQ(LoadTextCharacter(ki, Sjis("木")), 1);
-  EXPECT_EQ(ki.GetCount(), RecordA().m_nPoints - tenPoints);
+  EXPECT_EQ(ki.GetCount(), Box().m_nPoints - tenPoints);
   EXPECT_EQ(ki.CountStrokes(), 4);
 
-  // Saved and opened again, the character is no ink. Opened while the panel is shown, it
-  // waits beside the writing box, which keeps only what was written into it, and shows
-  // once the panel is left; the temporary save brings it into the box. There the
-  // registration lists its parts under the names they were read as, and stores nothing.
+  // The window's temporary save takes the box's writing to the document once the panel
+  // is left, and a save to a file. Opened again, the character is no ink; brought into
+  // the box from the temporary save, the registration lists its parts under the names
+  // they were read as, and stores nothing.
+  ASSERT_TRUE(ChooseMenuItem(frame()->menuBar(), {"编辑", "临时保存", "保存"}));
+  ASSERT_TRUE(frame()->ExecuteCommand(kCmdRegistrationPanel));
+  ASSERT_TRUE(ChooseMenuItem(frame()->menuBar(), {"编辑", "临时保存", "读取"}));
+  ASSERT_EQ(RecordA().CountStrokes(), 6);
   const std::string path = (dir / "written.wdf").string();
   chooser.Next(path);
   ASSERT_TRUE(frame()->ExecuteCommand(kCmdFileSaveAs));
@@ -143,14 +151,12 @@ TEST_F(HandwritingRoad, WrittenCharactersAreStoredByTheRegistrationAndListedOnce
   chooser.Next(path);
   ASSERT_TRUE(frame()->ExecuteCommand(kCmdFileOpen));
   EXPECT_EQ(RecordA().m_nPoints, written);
-  ASSERT_TRUE(frame()->ExecuteCommand(kCmdRegistrationPanel));
-  ASSERT_EQ(RecordA().CountStrokes(), 6);
   EXPECT_EQ(gInkSamples[0].InkPointCount(), 0);
   ASSERT_TRUE(ChooseMenuItem(frame()->menuBar(), {"编辑", "临时保存", "保存"}));
   gNameList.Reset();
   ShowWritingBox();
   ASSERT_TRUE(ChooseMenuItem(frame()->menuBar(), {"编辑", "临时保存", "读取"}));
-  ASSERT_EQ(RecordA().CountStrokes(), 6);
+  ASSERT_EQ(Box().CountStrokes(), 6);
   EXPECT_EQ(gInkSamples[0].InkPointCount(), 0);
   ASSERT_TRUE(frame()->ExecuteCommand(kCmdAutoRegistration));
   EXPECT_EQ(ListedNames(), (std::vector<std::string>{Sjis("十"), Sjis("木")}));
@@ -164,14 +170,16 @@ TEST_F(HandwritingRoad, CharactersExpandedFromTheDictionaryAreNotStoredAgainByTh
   ASSERT_TRUE(frame()->ExecuteCommand(kCmdAutoRegistration));
   ASSERT_EQ(StoredCount(), 2);
 
-  // The dictionary expands the two characters into window A, in place of the writing.
+  // The dictionary expands the two characters into what window A shows, the writing
+  // box, in place of the writing.
   dialogs.Then([](ui::DialogWindow& d) {
     qobject_cast<QPlainTextEdit*>(d.Control(524))->setPlainText(QStringLiteral("十木"));
     ScriptedDialogs::Click(d, 409);  // 展開: 実行
     return d.result() == QDialog::Accepted ? ui::kIdOk : ui::kIdCancel;
   });
   ASSERT_TRUE(frame()->ExecuteCommand(kCmdDictionary));
-  ASSERT_EQ(RecordA().CountStrokes(), 6);
+  ASSERT_EQ(Box().CountStrokes(), 6);
+  EXPECT_EQ(RecordA().m_nPoints, 0);
   EXPECT_EQ(gInkModes[0], kInkLeave);
   EXPECT_EQ(gInkSamples[0].InkPointCount(), 0) << "the expanded characters are no ink";
   ShowWritingBox();
@@ -179,10 +187,10 @@ TEST_F(HandwritingRoad, CharactersExpandedFromTheDictionaryAreNotStoredAgainByTh
   EXPECT_EQ(StoredCount(), 2) << "nothing is stored again";
 
   // A stroke written after them is ink again, and the pen input merges again.
-  const int before = RecordA().m_nPoints;
+  const int before = Box().m_nPoints;
   Write(Named("一"), {box.left + 60, box.top + 170});
   EXPECT_EQ(gInkModes[0], kInkMerge);
-  EXPECT_EQ(gInkSamples[0].InkPointCount(), RecordA().m_nPoints - before);
+  EXPECT_EQ(gInkSamples[0].InkPointCount(), Box().m_nPoints - before);
   EXPECT_EQ(gInkSamples[0].FirstInkStroke(), 6);
 }
 

@@ -166,7 +166,7 @@ TEST_F(MainFrameTest, ADroppedPictureOpensTheImageEditorAndNamesTheTitle) {
   picture.Fill(0x00FF00);
   const std::string path = (dir / "Scan.BMP").string();
   ASSERT_EQ(WritePictureFile(nullptr, &picture, nullptr, path, 40, 30, kFormatBmp), 1);
-  gDrawState.m_szCharFilePath = "/data/chars/a.wdf";
+  TakeWindowsAsOf("/data/chars/a.wdf");
   frame()->OnDropFiles({QString::fromStdString(path)});
   EXPECT_EQ(theApp.m_bImageEditorOpen, 1);
   EXPECT_EQ(gDrawState.m_szPictureFilePath, path);

@@ -90,7 +90,7 @@ TEST_F(StartFolders, TheDefaultFileLoadsFromTheDataFolderWhereverTheProgramStart
     EXPECT_EQ(gCharSlots[slot].m_param[3], 15) << slot;
   }
   EXPECT_EQ(gDrawState.m_szCharFilePath, "standerd.wdf");
-  EXPECT_FALSE(GetCharDocumentOfKind(kKindDrawA)->HasPath());
+  EXPECT_FALSE(GetCharDocumentOfKind(kKindDrawA)->engine().HasPath());
   EXPECT_TRUE(messages.ids.empty());
 }
 

@@ -60,7 +60,7 @@ class RegistrationScreen : public RecordedWindowTest {
   void ExpectRecordedFileNamed() {
     EXPECT_EQ(gDrawState.m_szCharFilePath, path);
     EXPECT_NE(frame()->windowTitle().toStdString().find("recorded.wdf"), std::string::npos);
-    EXPECT_TRUE(GetCharDocumentOfKind(kKindDrawA)->HasPath());
+    EXPECT_TRUE(GetCharDocumentOfKind(kKindDrawA)->engine().HasPath());
   }
   void PressButton(int i) {
     view->area()->verticalScrollBar()->setValue(0);
@@ -121,16 +121,15 @@ TEST_F(RegistrationScreen, ThePanelsPageIsBlankPaperAndLeavingItShowsTheCharacte
   SavePictureForViewing(left, "registration_left");
   EXPECT_TRUE(SamePixels(left, before));
   ExpectRecordedFileNamed();
-  // Nothing was written in the mode: the undo is the one from before it, which takes
-  // nothing from the character shown.
-  ASSERT_TRUE(frame()->ExecuteCommand(kCmdEditUndo));
+  // The mode changed nothing of the window's own: the open left it no undo, and none
+  // is offered now.
+  EXPECT_FALSE(ChooseMenuItem(frame()->menuBar(), {"编辑", "还原"}));
   EXPECT_TRUE(SamePixels(Window(), before));
-  ExpectRecordedFileNamed();
   EXPECT_TRUE(messages.ids.empty());
 }
 
-// Characters written and cleared in the mode never cost the character loaded before it:
-// leaving the mode shows it again, and one undo brings back the last one written.
+// Characters written and cleared in the mode never touch the character loaded before it:
+// leaving the mode shows it again, under its file, and the box keeps what it holds.
 TEST_F(RegistrationScreen, LeavingTheModeAfterWritingShowsTheLoadedCharacterAgain) {
   const Surface before = CopyOfSurface(Window());
   const CCharDataFull& rec = GetCharDocumentOfKind(kKindDrawA)->engine().m_char;
@@ -139,6 +138,7 @@ TEST_F(RegistrationScreen, LeavingTheModeAfterWritingShowsTheLoadedCharacterAgai
   ASSERT_TRUE(ChooseMenuItem(frame()->menuBar(), {"编辑", "手書き文字登録"}));
   ASSERT_EQ(Panel().m_bShown, 1);
   const Rect box = Panel().m_rcWriting;
+  const CCharDataFull& boxRecord = Panel().m_pBox->m_char;
   auto write = [&](int dy) {
     view->area()->verticalScrollBar()->setValue(0);
     QCoreApplication::processEvents();
@@ -148,21 +148,20 @@ TEST_F(RegistrationScreen, LeavingTheModeAfterWritingShowsTheLoadedCharacterAgai
     mouse.Release(Device({box.left + 125, box.top + 25 + dy}));
   };
   write(0);
+  ASSERT_GT(boxRecord.m_nPoints, 0);
+  EXPECT_EQ(rec.m_nPoints, loaded);
   PressButton(1);  // 次へ: the writing box is cleared for the next character
-  EXPECT_EQ(rec.m_nPoints, 0);
+  EXPECT_EQ(boxRecord.m_nPoints, 0);
   write(40);
-  const int written = rec.m_nPoints;
-  ASSERT_GT(written, 0);
+  const int inBox = boxRecord.m_nPoints;
+  ASSERT_GT(inBox, 0);
   ASSERT_TRUE(ChooseMenuItem(frame()->menuBar(), {"编辑", "手書き文字登録"}));
   ASSERT_EQ(Panel().m_bShown, 0);
   EXPECT_EQ(rec.m_nPoints, loaded);
+  EXPECT_FALSE(rec.m_bModified);
   EXPECT_TRUE(SamePixels(Window(), before));
   ExpectRecordedFileNamed();
-  // The character written in the box is no file's: brought back, it names none.
-  ASSERT_TRUE(ChooseMenuItem(frame()->menuBar(), {"编辑", "还原"}));
-  EXPECT_EQ(rec.m_nPoints, written);
-  EXPECT_TRUE(gDrawState.m_szCharFilePath.empty());
-  EXPECT_EQ(frame()->windowTitle().toStdString().find(".wdf"), std::string::npos);
+  EXPECT_EQ(boxRecord.m_nPoints, inBox);
   EXPECT_TRUE(messages.ids.empty());
 }
 
@@ -264,7 +263,7 @@ TEST_F(RegistrationScreen, ThePanelShowsThePaperOfTheBackBufferUnderItsFrame) {
   EXPECT_GT(seen, 1000);
   EXPECT_EQ(same, seen);
   EXPECT_EQ(ink, 0) << "the opened character waits beside the box";
-  EXPECT_EQ(GetCharDocumentOfKind(kKindDrawA)->engine().m_char.m_nPoints, 0);
+  EXPECT_EQ(Panel().m_pBox->m_char.m_nPoints, 0);
   ASSERT_TRUE(ChooseMenuItem(frame()->menuBar(), {"编辑", "手書き文字登録"}));
   view->area()->verticalScrollBar()->setValue(0);
   EXPECT_TRUE(SamePixels(Window(), loaded));

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QScrollBar>
 #include <QTextCursor>
+#include <algorithm>
 #include <fstream>
 
 #include "app/app_fixture.h"
@@ -12,7 +13,9 @@
 #include "core/state/mouse_messages.h"
 #include "resources/command_ids.h"
 #include "support/file_bytes.h"
+#include "support/char_file_fixture.h"
 #include "support/manual_clock.h"
+#include "support/saved_files.h"
 #include "support/list_info_file.h"
 #include "support/temp_dir.h"
 #include "support/text_file_forms.h"
@@ -136,12 +139,13 @@ TEST_F(Registration, AListNamedOnTheCommandLineIsWrittenCharacterByCharacterInto
   const char* names[] = {"__あ.bmp", "__い.bmp", "_3f.bmp"};
   for (int i = 0; i < 3; ++i) {
     WriteCross();
-    CTmbDoc* doc = view->GetDocument();
-    ASSERT_GT(doc->m_char.m_nPoints, 0) << i;
+    CEditedCharacter* box = view->ShownCharacter();
+    ASSERT_EQ(box, panel.m_pBox.get());
+    ASSERT_GT(box->m_char.m_nPoints, 0) << i;
     PressButton(0);
     ASSERT_TRUE(std::filesystem::exists(pictures / names[i])) << names[i];
     ExpectCross(pictures / names[i], std::to_string(i));
-    EXPECT_EQ(doc->m_char.m_nPoints, 0) << "the next character starts on clean paper";
+    EXPECT_EQ(box->m_char.m_nPoints, 0) << "the next character starts on clean paper";
   }
   EXPECT_EQ(panel.Prompt(), "文字は全て登録済みです");
   for (const CRegistrationEntry& e : panel.m_entries) EXPECT_EQ(e.done, 1);
@@ -158,28 +162,29 @@ TEST_F(Registration, AListNamedOnTheCommandLineIsWrittenCharacterByCharacterInto
   PressButton(0);
   EXPECT_FALSE(std::filesystem::exists(pictures / "__あ_3.bmp"));
 
-  // With the save-data option a character data file joins the picture and becomes the
-  // document's file, which the File menu's save writes again.
+  // With the save-data option a character data file joins the picture, the box in
+  // window A's part. It is the box's, not the document's: the document has no file still,
+  // the title names none and the File menu's save is grey.
   panel.m_nCurrent = 1;
   panel.m_bSaveData = 1;
   WriteCross();
+  const std::vector<WdfPoint> written = RecordPoints(panel.m_pBox->m_char);
   PressButton(0);
   const std::filesystem::path data = pictures / "__い.wdf";
   ASSERT_TRUE(std::filesystem::exists(data));
-  EXPECT_EQ(gDrawState.m_szCharFilePath, data.string());
-  std::filesystem::remove(data);
-  ASSERT_TRUE(ChooseMenuItem(frame()->menuBar(), {"文件", "保存"}));
-  EXPECT_TRUE(std::filesystem::exists(data)) << "saved to the document's path, no chooser asked";
+  EXPECT_EQ(PointsOfPart(data, 1), written);
+  EXPECT_TRUE(gDrawState.m_szCharFilePath.empty());
+  QCoreApplication::processEvents();
+  EXPECT_EQ(frame()->windowTitle().toStdString().find(".wdf"), std::string::npos);
+  const std::vector<uint8_t> registered = FileBytes(data);
+  EXPECT_FALSE(ChooseMenuItem(frame()->menuBar(), {"文件", "保存"}));
   // Confirming with nothing written saves nothing.
   panel.m_nCurrent = 1;
   PressButton(0);
   EXPECT_EQ(messages.ids, (std::vector<int>{62062}));
-  // Leaving the mode brings back the character from before it under its own file, none
-  // here: the title names no file, and no save writes it over __い.wdf.
-  const std::vector<uint8_t> registered = FileBytes(data);
+  // Leaving the mode shows the document's character, under no file as before it.
   ASSERT_TRUE(ChooseMenuItem(frame()->menuBar(), {"编辑", "手書き文字登録"}));
   EXPECT_TRUE(gDrawState.m_szCharFilePath.empty());
-  EXPECT_EQ(frame()->windowTitle().toStdString().find(".wdf"), std::string::npos);
   EXPECT_FALSE(ChooseMenuItem(frame()->menuBar(), {"文件", "保存"}));
   EXPECT_EQ(FileBytes(data), registered);
 }
@@ -198,7 +203,9 @@ TEST_F(Registration, TheCaretInTheTextBoxChoosesTheCurrentCharacter) {
     QTextCursor cursor = view->m_edit->textCursor();
     cursor.setPosition(c.caret);
     view->m_edit->setTextCursor(cursor);
-    QKeyEvent up(QEvent::KeyRelease, Qt::Key_Right, Qt::NoModifier);
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Shift, Qt::ShiftModifier);
+    QCoreApplication::sendEvent(view->m_edit, &down);
+    QKeyEvent up(QEvent::KeyRelease, Qt::Key_Shift, Qt::NoModifier);
     QCoreApplication::sendEvent(view->m_edit, &up);
     EXPECT_EQ(Panel().m_nCurrent, c.current) << c.caret;
     const QRect caret = view->m_edit->cursorRect();
@@ -218,6 +225,43 @@ TEST_F(Registration, TheCaretInTheTextBoxChoosesTheCurrentCharacter) {
   EXPECT_NE(Panel().m_ptCaret, Point{});
   QTest::mouseRelease(area, Qt::LeftButton, Qt::NoModifier, p);
   EXPECT_EQ(Panel().m_nCurrent, 2);
+}
+
+// Naming a character in the confirm's question with Enter: the key's release comes to
+// the panel's text box, which has the focus again once the question is gone, and moves
+// nothing there. With an empty list the next confirm asks for a name again rather than
+// store the writing as another picture of the first character named in the mode.
+TEST_F(Registration, TheEnterThatNamesACharacterLeavesNoCharacterCurrent) {
+  ASSERT_TRUE(StartWith("/d \"" + pictures.string() + "\""));
+  ASSERT_TRUE(ChooseMenuItem(frame()->menuBar(), {"编辑", "手書き文字登録"}));
+  ASSERT_TRUE(view->m_edit && view->m_edit->toPlainText().isEmpty());
+  auto name = [this](const char* character, bool enter) {
+    dialogs.Then([character, enter](ui::DialogWindow& d) {
+      ScriptedDialogs::Type(d, 102, QString::fromUtf8(character));
+      if (!enter) return ScriptedDialogs::PressOk(d);
+      d.show();
+      QTest::keyPress(d.Control(102), Qt::Key_Return);
+      return d.result() == QDialog::Accepted ? ui::kIdOk : ui::kIdCancel;
+    });
+  };
+  name("一", false);
+  WriteCross();
+  PressButton(0);
+  name("二", true);
+  WriteCross();
+  PressButton(0);
+  ASSERT_TRUE(std::filesystem::exists(pictures / "__二.bmp"));
+  QTest::keyRelease(view->m_edit, Qt::Key_Return);
+  EXPECT_EQ(Panel().m_nCurrent, -1);
+  // 三 written and confirmed: the question comes again (and is cancelled here).
+  WriteCross();
+  PressButton(0);
+  EXPECT_EQ(dialogs.shown, (std::vector<int>{201, 201, 201}));
+  std::vector<std::string> saved;
+  for (const auto& entry : std::filesystem::directory_iterator(pictures)) saved.push_back(entry.path().filename().string());
+  std::sort(saved.begin(), saved.end());
+  EXPECT_EQ(saved, (std::vector<std::string>{"__一.bmp", "__二.bmp"}));
+  EXPECT_TRUE(messages.ids.empty());
 }
 
 TEST_F(Registration, TheOptionsDialogSetsTheOptionsAndTheSizeOfThePictureBox) {
@@ -452,7 +496,7 @@ TEST_F(Registration, TheEditMenuShowsAndHidesThePanelAndAPastedListIsLookedUp) {
   WriteBytes(pictures / "__字.bmp", {0});
   view->m_edit->setPlainText(QStringLiteral("ABC"));
   WriteCross();
-  const int written = view->GetDocument()->m_char.m_nPoints;
+  const int written = view->ShownCharacter()->m_char.m_nPoints;
   ASSERT_GT(written, 0);
   MemoryClipboard clipboard;
   clipboard.text = QString::fromUtf8("字 形");
@@ -462,17 +506,19 @@ TEST_F(Registration, TheEditMenuShowsAndHidesThePanelAndAPastedListIsLookedUp) {
   ASSERT_EQ(Panel().m_entries.size(), 2u);
   EXPECT_EQ(Panel().m_entries[0].done, 1);
   EXPECT_EQ(Panel().m_nCurrent, -1);
-  EXPECT_EQ(view->GetDocument()->m_char.m_nPoints, written);
+  EXPECT_EQ(view->ShownCharacter()->m_char.m_nPoints, written);
   // Typing into the text box reads the list again.
   view->m_edit->setPlainText(QString::fromUtf8("形字"));
   EXPECT_EQ(Panel().m_entries[1].done, 1);
   ASSERT_TRUE(frame()->ExecuteCommand(kCmdRegistrationPanel));
   EXPECT_EQ(Panel().m_bShown, 0);
   EXPECT_EQ(view->m_nMode, CTmbView::kModeDraw);
-  // The window's character from before the mode, under no file as before it.
+  // The window's own character shows again, untouched, under no file as before it; the
+  // box keeps what was written in it.
+  EXPECT_EQ(view->ShownCharacter(), view->GetDocument());
   EXPECT_EQ(view->GetDocument()->m_char.m_nPoints, 0);
   EXPECT_TRUE(gDrawState.m_szCharFilePath.empty());
-  EXPECT_EQ(view->GetDocument()->m_bHasPath, 0);
+  EXPECT_EQ(Panel().m_pBox->m_char.m_nPoints, written);
 }
 
 }  // namespace

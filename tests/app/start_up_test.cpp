@@ -233,12 +233,15 @@ TEST_F(StartUp, CommandLineFilesAndValues) {
   CTmbDocument* doc = SharedDoc();
   ASSERT_TRUE(doc);
   EXPECT_EQ(gDrawState.m_szCharFilePath, present);
-  EXPECT_TRUE(doc->HasPath());
+  EXPECT_TRUE(doc->engine().HasPath());
   // The list named with /t starts the registration; it is not there, and the user is told.
   EXPECT_EQ(gDrawState.m_toolPanel.m_bShown, 1);
   EXPECT_EQ(messages.ids, (std::vector<int>{62047}));
-  // The registration writes on a clear box; the file's character comes back when it ends.
-  EXPECT_EQ(doc->DrawnRecord()->m_nPoints, 0);
+  // The registration writes in a clear box of its own; the window keeps the file's
+  // character, shown again when the mode ends.
+  ASSERT_TRUE(gDrawState.m_toolPanel.m_pBox);
+  EXPECT_EQ(gDrawState.m_toolPanel.m_pBox->m_char.m_nPoints, 0);
+  EXPECT_EQ(doc->DrawnRecord()->m_nPoints, 1);
   ASSERT_TRUE(frame()->ExecuteCommand(kCmdRegistrationPanel));
   EXPECT_EQ(doc->DrawnRecord()->m_nPoints, 1);
 }
@@ -257,14 +260,14 @@ TEST_F(StartUp, TheStartFileLoadsQuietlyWithItsExtensionMadeWdf) {
   profile.WriteString("Data", "StartLoadFileName", (dir / "start.txt").string());
   ASSERT_TRUE(Start());
   // Settings only: the start file gives its parameters, keeps no points, gives the
-  // windows no path to save to, names itself in the title, and becomes the start
-  // settings of slots 4 and 5.
+  // windows no character of its own, so that the title does not name it (a save would
+  // ask for a name), and becomes the start settings of slots 4 and 5.
   CTmbDocument* doc = SharedDoc();
   EXPECT_EQ(doc->DrawnRecord()->m_param[3], 57);
   EXPECT_EQ(doc->DrawnRecord()->m_nPoints, 0);
-  EXPECT_FALSE(doc->HasPath());
+  EXPECT_FALSE(doc->engine().HasPath());
   EXPECT_EQ(gDrawState.m_szCharFilePath, (dir / "start.wdf").string());
-  EXPECT_TRUE(frame()->windowTitle().endsWith(QStringLiteral(" - start.wdf"))) << frame()->windowTitle().toStdString();
+  EXPECT_EQ(frame()->windowTitle().toStdString().find("start.wdf"), std::string::npos) << frame()->windowTitle().toStdString();
   EXPECT_EQ(gCharSlots[4].m_param[3], 57);
   EXPECT_EQ(gCharSlots[5].m_param[3], 57);
   EXPECT_EQ(gStartLoading, 0);

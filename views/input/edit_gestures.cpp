@@ -36,9 +36,9 @@ void MarkEdited(CCharDataFull& rec) {
 // ---- edit mode
 
 void CTmbView::PressRubberBand(tmb::DeviceContext& dc, tmb::Point /*device*/, int x, int y) {
-  CTmbDoc* doc = GetDocument();
-  if (!doc || m_nRubber != 0) return;
-  CEditRegions& list = doc->m_char.m_regions.m_list;
+  CEditedCharacter* shown = ShownCharacter();
+  if (!shown || m_nRubber != 0) return;
+  CEditRegions& list = shown->m_char.m_regions.m_list;
   if (!list.m_bAppend) {
     list.HideAll(dc);
     CCellRectTable::Clear(list);
@@ -58,9 +58,9 @@ void CTmbView::PressRubberBand(tmb::DeviceContext& dc, tmb::Point /*device*/, in
 }
 
 void CTmbView::DragRubberBand(tmb::DeviceContext& dc, tmb::Point device, int x, int y) {
-  CTmbDoc* doc = GetDocument();
-  if (!doc) return;
-  CEditRegions& list = doc->m_char.m_regions.m_list;
+  CEditedCharacter* edited = ShownCharacter();
+  if (!edited) return;
+  CEditRegions& list = edited->m_char.m_regions.m_list;
   if (list.m_nCurrent < 0 || list.m_nCurrent >= kEditRegionCount) return;
   tmb::Rect& r = list.m_rects[size_t(list.m_nCurrent)];
   if (m_nRubber == 1) {
@@ -99,9 +99,9 @@ void CTmbView::DragRubberBand(tmb::DeviceContext& dc, tmb::Point device, int x, 
 }
 
 void CTmbView::ReleaseRubberBand(tmb::DeviceContext& dc, int x, int y) {
-  CTmbDoc* doc = GetDocument();
-  if (!doc) return;
-  CEditRegions& list = doc->m_char.m_regions.m_list;
+  CEditedCharacter* shown = ShownCharacter();
+  if (!shown) return;
+  CEditRegions& list = shown->m_char.m_regions.m_list;
   if (m_nRubber < 2) {
     // A click picks the rectangle under it, or the nearest.
     if (list.m_bAppend) list.HitTest(x, y);
@@ -117,9 +117,9 @@ void CTmbView::ReleaseRubberBand(tmb::DeviceContext& dc, int x, int y) {
 // ---- point-edit mode
 
 void CTmbView::InsertPointNear(tmb::DeviceContext& dc, int x, int y) {
-  CTmbDoc* doc = GetDocument();
-  if (!doc) return;
-  CCharDataFull& rec = doc->m_char;
+  CEditedCharacter* shown = ShownCharacter();
+  if (!shown) return;
+  CCharDataFull& rec = shown->m_char;
   // The pair of neighbours whose midpoint lies nearest (four times the squared distance).
   int64_t best = kFarAway;
   int found = -1;
@@ -152,9 +152,9 @@ void CTmbView::InsertPointNear(tmb::DeviceContext& dc, int x, int y) {
 }
 
 void CTmbView::DeletePointNear(tmb::DeviceContext& dc, int x, int y) {
-  CTmbDoc* doc = GetDocument();
-  if (!doc) return;
-  CCharDataFull& rec = doc->m_char;
+  CEditedCharacter* shown = ShownCharacter();
+  if (!shown) return;
+  CCharDataFull& rec = shown->m_char;
   int64_t best = kFarAway;
   int found = -1;
   for (int i = 0; i < rec.m_nPoints; ++i) {

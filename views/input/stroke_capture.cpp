@@ -44,14 +44,14 @@ void CTmbView::OnLButtonDown(tmb::Point device) {
   const int x = p.x - gDrawState.m_ptCanvasOrigin.x, y = p.y - gDrawState.m_ptCanvasOrigin.y;
   ClientDC dc(*this);
   if (RouteRegistrationMouse(dc, x, y, kMousePress)) return;
-  CTmbDoc* doc = GetDocument();
-  if (!doc || doc->m_char.m_param[kParamDisplayMode] != 0) return;
+  CEditedCharacter* shown = ShownCharacter();
+  if (!shown || shown->m_char.m_param[kParamDisplayMode] != 0) return;
   if (m_nMode == kModeEdit) {
     PressRubberBand(dc, device, x, y);
     return;
   }
   if (m_nMode != kModeDraw) return;
-  if (doc->m_char.m_nPoints > kStrokeStartLimit) {
+  if (shown->m_char.m_nPoints > kStrokeStartLimit) {
     ReportCharCapacity();
     return;
   }
@@ -79,8 +79,8 @@ void CTmbView::OnMouseMove(tmb::Point device, bool leftHeld) {
   tmb::DeviceContext none;
   tmb::DeviceContext& dc = client ? client->dc() : none;
   if (RouteRegistrationMouse(dc, x, y, kMouseMove)) return;
-  const CTmbDoc* doc = GetDocument();
-  if (!doc || doc->m_char.m_param[kParamDisplayMode] != 0) return;
+  const CEditedCharacter* shown = ShownCharacter();
+  if (!shown || shown->m_char.m_param[kParamDisplayMode] != 0) return;
   SetMouseSpeedForMode(1);
   if (m_nMode == kModeEdit) {
     if (m_nRubber) DragRubberBand(dc, device, x, y);
@@ -99,8 +99,8 @@ void CTmbView::OnMouseMove(tmb::Point device, bool leftHeld) {
 void CTmbView::OnLButtonUp(tmb::Point device) {
   const tmb::Point p = LogicalOf(device);
   const int x = p.x - gDrawState.m_ptCanvasOrigin.x, y = p.y - gDrawState.m_ptCanvasOrigin.y;
-  const CTmbDoc* doc = GetDocument();
-  if (!doc || doc->m_char.m_param[kParamDisplayMode] != 0) return;
+  const CEditedCharacter* shown = ShownCharacter();
+  if (!shown || shown->m_char.m_param[kParamDisplayMode] != 0) return;
   ClientDC dc(*this);
   if (RouteRegistrationMouse(dc, x, y, kMouseRelease)) return;
   switch (m_nMode) {
@@ -130,10 +130,10 @@ void CTmbView::OnRButtonDown(tmb::Point device) {
 }
 
 void CTmbView::OnRButtonUp(tmb::Point device) {
-  CTmbDoc* doc = GetDocument();
-  if (!doc) return;
+  CEditedCharacter* shown = ShownCharacter();
+  if (!shown) return;
   ClientDC dc(*this);
-  doc->m_char.m_regions.m_list.HideAll(dc);
+  shown->m_char.m_regions.m_list.HideAll(dc);
   if (m_nMode != kModePointEdit || gWorkCanvas.m_bInkActive) return;
   const tmb::Point p = LogicalOf(device);
   DeletePointNear(dc, p.x - gDrawState.m_ptCanvasOrigin.x, p.y - gDrawState.m_ptCanvasOrigin.y);
@@ -141,11 +141,11 @@ void CTmbView::OnRButtonUp(tmb::Point device) {
 
 // ---- the stroke
 
-void CTmbView::StorePoint(CTmbDoc& doc, int x, int y, int flag) {
-  CCharDataFull& rec = doc.m_char;
+void CTmbView::StorePoint(CEditedCharacter& shown, int x, int y, int flag) {
+  CCharDataFull& rec = shown.m_char;
   const int n = rec.m_nPoints;
   rec.m_pPoints[n] = {x, y};
-  doc.m_work.m_pPoints[n] = {x, y};
+  shown.m_work.m_pPoints[n] = {x, y};
   rec.m_pFlags[n] = static_cast<uint8_t>(flag);
   // Nothing of a point that stood here before (erased or undone) stays with the new one;
   // the next sample gives it its pressure.
@@ -159,18 +159,18 @@ void CTmbView::StorePoint(CTmbDoc& doc, int x, int y, int flag) {
 void CTmbView::OnLButtonDblClk(tmb::Point /*device*/) {}
 
 void CTmbView::BeginStroke(tmb::DeviceContext& /*dc*/, int x, int y) {
-  CTmbDoc* doc = GetDocument();
-  if (!doc) return;
-  CCharDataFull& rec = doc->m_char;
+  CEditedCharacter* shown = ShownCharacter();
+  if (!shown) return;
+  CCharDataFull& rec = shown->m_char;
   m_rcDirty = {x, y, x, y};
   m_bCapacityWarning = 0;
   SampleLogBeginStroke(rec);
   if (rec.m_nPoints >= kMaxCharPoints) return;
-  if (doc->m_bUndoAtNextStroke) doc->SaveUndoCopy();
+  if (shown->m_bUndoAtNextStroke) shown->SaveUndoCopy();
   // Handwriting for the recogniser: the ink runs from the first stroke written since it
   // was last cleared.
   TabletInkOf(m_nIndex).CollectStrokeFrom(rec.m_nPoints);
-  StorePoint(*doc, x, y, CStrokePath::kFlagStart);
+  StorePoint(*shown, x, y, CStrokePath::kFlagStart);
   if (rec.m_nOutlineDirty == 0) rec.m_nOutlineDirty = -1;
   rec.m_bRedrawStrokes = 1;
   rec.m_bModified = 1;
@@ -185,9 +185,9 @@ void CTmbView::AddStrokePoint(tmb::DeviceContext& dc, int x, int y, int final) {
     tmb::Beep();
     return;
   }
-  CTmbDoc* doc = GetDocument();
-  if (!doc) return;
-  CCharDataFull& rec = doc->m_char;
+  CEditedCharacter* shown = ShownCharacter();
+  if (!shown) return;
+  CCharDataFull& rec = shown->m_char;
   ReadSamplePressure();
   const uint32_t now = tmb::TickCount();
   const int interval = SampleInterval(now);
@@ -205,7 +205,7 @@ void CTmbView::AddStrokePoint(tmb::DeviceContext& dc, int x, int y, int final) {
   NoteInputTime(now);
   m_rcDirty = {std::min(m_rcDirty[0], x), std::min(m_rcDirty[1], y), std::max(m_rcDirty[2], x),
                std::max(m_rcDirty[3], y)};
-  StorePoint(*doc, x, y, CStrokePath::kFlagContinue);
+  StorePoint(*shown, x, y, CStrokePath::kFlagContinue);
   // The pressure read with a sample belongs to the point the new segment starts at.
   rec.m_pPressure[n - 1] = gDrawState.m_nPenPressure;
   if (rec.m_nPoints > kWarnPoints) m_bCapacityWarning = 1;

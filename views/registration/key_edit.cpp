@@ -1,5 +1,6 @@
 #include "views/registration/key_edit.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTextBlock>
 
@@ -45,9 +46,24 @@ void CKeyEdit::TakeCaret() {
   view_->OnPanelCaret(textCursor().selectionStart());
 }
 
+void CKeyEdit::keyPressEvent(QKeyEvent* event) {
+  pressed_.insert(event->key());
+  QPlainTextEdit::keyPressEvent(event);
+}
+
 void CKeyEdit::keyReleaseEvent(QKeyEvent* event) {
-  TakeCaret();
+  // A key held down repeats its press and release; the last release ends it.
+  if (pressed_.contains(event->key())) {
+    if (!event->isAutoRepeat()) pressed_.remove(event->key());
+    TakeCaret();
+  }
   QPlainTextEdit::keyReleaseEvent(event);
+}
+
+void CKeyEdit::focusOutEvent(QFocusEvent* event) {
+  // Released elsewhere, the keys are no longer the box's.
+  pressed_.clear();
+  QPlainTextEdit::focusOutEvent(event);
 }
 
 void CKeyEdit::mouseReleaseEvent(QMouseEvent* event) {

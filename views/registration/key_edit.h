@@ -1,9 +1,12 @@
 // The registration panel's text box: the list of characters as text. A key or a left
 // click makes the character at the caret the current one (a right click only notes the
-// caret); an edit or a paste reads the list again.
+// caret); an edit or a paste reads the list again. Only a key pressed in the box counts:
+// the release of one pressed elsewhere (the Enter that closed a dialog over the panel)
+// reaches the box with focus back on it, and moves nothing.
 #pragma once
 
 #include <QPlainTextEdit>
+#include <QSet>
 
 class CTmbView;
 
@@ -24,7 +27,9 @@ class CKeyEdit : public QPlainTextEdit {
   void PasteOver(const QString& text);
 
  protected:
+  void keyPressEvent(QKeyEvent* event) override;
   void keyReleaseEvent(QKeyEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
@@ -35,4 +40,5 @@ class CKeyEdit : public QPlainTextEdit {
 
   CTmbView* view_;
   bool showing_ = false;
+  QSet<int> pressed_;  // keys pressed while the box had the focus, not yet released
 };

@@ -176,11 +176,11 @@ void CTmbView::NextCharacter(tmb::DeviceContext& dc) {
 }
 
 int CTmbView::ConfirmAndSave(tmb::DeviceContext& dc) {
-  CTmbDoc* doc = GetDocument();
-  if (!doc) return 0;
   CRegistrationPanel& panel = Panel();
+  CEditedCharacter* box = ShownCharacter();
+  if (!box || box != panel.m_pBox.get()) return 0;
   // With nothing written, the picture the box took in is the character's picture.
-  const bool fromBox = doc->m_char.m_nPoints == 0;
+  const bool fromBox = box->m_char.m_nPoints == 0;
   if (fromBox && !panel.m_bPictureFilled) {
     tmb::ShowMessage(kMsgNothingWritten);
     return 0;
@@ -216,17 +216,28 @@ int CTmbView::ConfirmAndSave(tmb::DeviceContext& dc) {
   }
   panel.m_entries[size_t(panel.m_nCurrent)].done = 1;
   if (panel.m_bSaveData) {
-    // The character data file beside the picture becomes the document's file.
+    // The character data file beside the picture holds the box in window A's part; it
+    // is the box's, not the document's, whose file and flags stay as they are.
     std::filesystem::path data = std::filesystem::path(path);
     data.replace_extension(kDataExtension);
-    gDrawState.m_szCharFilePath = data.string();
-    doc->m_bHasPath = 1;
-    // The title names the file a save now writes to.
-    DocWindows().UpdateAllViews(*doc);
-    if (doc->SaveToCurrentPath() != 1) return 0;
+    const std::vector<CTmbDoc*> docs = CharWindowDocs();
+    std::vector<CCharDataFull*> parts;
+    for (size_t i = 0; i < docs.size(); ++i) {
+      const bool windowA = gDrawState.m_charWindowKinds[i] == kKindDrawA;
+      parts.push_back(windowA ? &box->m_char : docs[i] ? &docs[i]->m_char : nullptr);
+    }
+    if (WriteCharacterParts(data.string(), parts) != 1) return 0;
   }
   NextCharacter(dc);
+  // What the box held is saved; the cleared box has nothing to ask about.
+  box->m_char.m_bModified = 0;
   return 1;
+}
+
+int CTmbView::ConfirmWritingBox() {
+  if (!ShowsRegistrationPanel()) ToggleRegistration();
+  ClientDC dc(*this);
+  return ConfirmAndSave(dc);
 }
 
 void CTmbView::ReadCharacterText(tmb::DeviceContext& dc) {

@@ -4,6 +4,7 @@
 #include <QScrollBar>
 #include <algorithm>
 
+#include "convert/driver/tablet_ink.h"
 #include "core/canvas/work_canvas.h"
 #include "core/document/tmb_doc.h"
 #include "core/state/draw_state.h"
@@ -76,10 +77,10 @@ void CTmbView::ShowRegistrationPanel(int state) {
     SetMouseSpeedForMode(1);
     panel.m_bFocusEdit = 0;
     if (m_edit) m_edit->hide();
-    // The characters written in the mode were saved or cleared: the window takes back the
-    // one it held before, under the file it belongs to.
-    if (CTmbDoc* doc = GetDocument()) doc->BringCharacterBack();
-    // The window shows its whole character again.
+    // The window shows its document's character again, whole, and nothing else changes;
+    // the box keeps what was written in it. The ink was the box's strokes, none of the
+    // character shown now.
+    TabletInkOf(m_nIndex).ClearInk();
     if (m_bInitialised) {
       ClientDC dc(*this);
       PaintCharacterView(dc);
@@ -88,6 +89,7 @@ void CTmbView::ShowRegistrationPanel(int state) {
     return;
   }
   gDrawState.SetRegistrationFlags(1);
+  if (state == 1) PrepareWritingBox();
   panel.Layout(gWorkCanvas.m_width, gDrawState.m_sizeCharImage, gDrawState.m_nRowHeight);
   panel.m_fontList.height = -(panel.m_nCellHeight * 3 / 4);
   for (int i = 0; i < 4; ++i) {
@@ -114,22 +116,24 @@ void CTmbView::ShowRegistrationPanel(int state) {
   if (state == 1 && m_nMode == kModeEdit) TakeEditorSelection(kIntoPictureBox);
   if (state == 1) {
     panel.m_nCurrent = -1;
-    KeepCharacterAside();
+    // The box takes the window's place: the paint draws what is written in it.
+    if (m_bInitialised) {
+      ClientDC dc(*this);
+      PaintCharacterView(dc);
+    }
   }
   Invalidate();
 }
 
-void CTmbView::KeepCharacterAside() {
+void CTmbView::PrepareWritingBox() {
+  CRegistrationPanel& panel = Panel();
   CTmbDoc* doc = GetDocument();
-  if (!doc || doc->KeepsCharacterAside()) return;
-  // The writing box starts clear, so that a confirm saves only what is written into it.
-  doc->KeepCharacterAside();
+  if (!panel.m_pBox) panel.m_pBox = std::make_unique<CEditedCharacter>();
+  // Written under the window's settings; the strokes already in the box stay. The ink
+  // so far was the document's strokes, none of the box's.
+  if (doc) panel.m_pBox->TakeSettingsOf(doc->m_char);
+  TabletInkOf(m_nIndex).ClearInk();
   m_nStampCount = 0;
-  // Before the first paint nothing is drawn yet: the paint finds the record empty.
-  if (!m_bInitialised) return;
-  ReleaseOffscreenDCs();
-  ClientDC dc(*this);
-  ClearWritingArea(dc, 2);
 }
 
 bool CTmbView::ShowsRegistrationPanel() const { return m_nKind == kKindDrawA && Panel().m_bShown; }

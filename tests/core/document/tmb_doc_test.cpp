@@ -247,12 +247,14 @@ TEST_F(CharDocument, AFailedLoadKeepsTheWindowsUndo) {
   }
 }
 
-// An undo copy or a temporary save taken before a file was opened over the window holds
-// a character of no file the path names: bringing it back leaves the windows without a
-// current path. A copy taken after the open, a window the open did not reach and an open
-// of settings alone keep the path.
-TEST_F(CharDocument, BringingBackWhatAnOpenReplacedForgetsTheCurrentFile) {
+// An undo copy or a temporary save carries the file its character belongs to: one taken
+// before a file was opened over the window brings back a character of the file before,
+// and a save then writes the current file no longer, nor does the title name it. A copy
+// taken after the open, and an open of settings alone, leave the file as it was; an open
+// that does not reach window A leaves A a character of the file before all along.
+TEST_F(CharDocument, ACopyBroughtBackBelongsToTheFileItsCharacterCameFrom) {
   const std::string file = NewFile().string();
+  const std::string earlier = (dir / "earlier.wdf").string();
   Bytes bad = BuildWdfFile({Block(kPart1, 1), Block(kPart2, 0)});
   bad[32] = 0xFF;  // 65,535 points
   bad[33] = 0xFF;
@@ -262,85 +264,98 @@ TEST_F(CharDocument, BringingBackWhatAnOpenReplacedForgetsTheCurrentFile) {
     int mode;
     int settingsOnly;
     std::function<void(CTmbDoc&)> afterOpen;
-    BaseRecord which;
-    bool forgets;
+    bool undo;  // else the temporary save
+    std::string origin;  // window A's file once the copy is back
+    std::string saves;   // the file a save then writes without asking
   } cases[] = {
-      {"undo of the open", kSelectAtoA_BtoB, 0, [](CTmbDoc&) {}, kBaseUndo, true},
-      {"temporary save before the open", kSelectBtoA, 0, [](CTmbDoc&) {}, kBaseTempSave, true},
-      {"undo kept by a failed open", kSelectAtoA_BtoB, 0, [&](CTmbDoc& a) { a.LoadFile(damaged, 0); },
-       kBaseUndo, true},
-      {"undo of an edit after the open", kSelectAtoA_BtoB, 0, [](CTmbDoc& a) { a.SaveUndoCopy(); }, kBaseUndo,
-       false},
-      {"temporary save after the open", kSelectAtoA_BtoB, 0, [](CTmbDoc& a) { a.TempSave(); }, kBaseTempSave,
-       false},
-      {"a window the open did not reach", kSelectBtoB, 0, [](CTmbDoc&) {}, kBaseUndo, false},
-      {"an open of settings alone", kSelectAtoA_BtoB, 1, [](CTmbDoc&) {}, kBaseUndo, false},
+      {"undo of the open", kSelectAtoA_BtoB, 0, [](CTmbDoc&) {}, true, earlier, ""},
+      {"temporary save before the open", kSelectBtoA, 0, [](CTmbDoc&) {}, false, earlier, ""},
+      {"undo kept by a failed open", kSelectAtoA_BtoB, 0, [&](CTmbDoc& a) { a.LoadFile(damaged, 0); }, true,
+       earlier, ""},
+      {"undo of an edit after the open", kSelectAtoA_BtoB, 0, [](CTmbDoc& a) { a.SaveUndoCopy(); }, true, file,
+       file},
+      {"temporary save after the open", kSelectAtoA_BtoB, 0, [](CTmbDoc& a) { a.TempSave(); }, false, file, file},
+      {"a window the open did not reach", kSelectBtoB, 0, [](CTmbDoc&) {}, true, earlier, ""},
+      {"an open of settings alone", kSelectAtoA_BtoB, 1, [](CTmbDoc&) {}, true, earlier, earlier},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Reset();
+    gDrawState.m_szCharFilePath = earlier;
+    A().m_szOrigin = B().m_szOrigin = earlier;
     A().SaveUndoCopy();
     A().TempSave();
-    gDrawState.m_szCharFilePath = "/earlier.wdf";
-    A().m_bHasPath = B().m_bHasPath = 1;
     gFileSelect.m_nMode = c.mode;
     ASSERT_EQ(A().LoadFile(file, c.settingsOnly), 1);
     c.afterOpen(A());
     const std::string path = gDrawState.m_szCharFilePath;
-    const int updates = windows->updates;
-    ASSERT_EQ(A().RestoreBase(c.which), 1);
-    EXPECT_EQ(gDrawState.m_szCharFilePath, c.forgets ? std::string() : path);
-    EXPECT_EQ(A().m_bHasPath + B().m_bHasPath, c.forgets ? 0 : 2);
-    // The title follows.
-    EXPECT_EQ(windows->updates, updates + (c.forgets ? 1 : 0));
+    ASSERT_EQ(c.undo ? A().Undo() : A().ReadTempSave(A()), 1);
+    EXPECT_EQ(A().m_szOrigin, c.origin);
+    EXPECT_EQ(FileOfWindows(), c.saves);
+    // The current file stays the one last opened; only whether a save writes it changes.
+    EXPECT_EQ(gDrawState.m_szCharFilePath, path);
   }
   // Spent, the undo brings nothing back.
-  EXPECT_EQ(A().RestoreBase(kBaseUndo), 0);
+  EXPECT_EQ(A().Undo(), 0);
 }
 
-TEST_F(CharDocument, ACharacterKeptAsideComesBackUnderTheFileItBelongsTo) {
+// The writing box shown in window A's place belongs to no file: what the window's
+// temporary save took from it comes back into the document as a character of none, and
+// the box takes the document's settings but keeps its own strokes.
+TEST_F(CharDocument, TheWritingBoxBelongsToNoFile) {
   const std::string file = NewFile().string();
-  const std::string earlier = (dir / "earlier.wdf").string();
-  const std::string other = (dir / "other.wdf").string();
-  const struct Case {
-    const char* name;
-    std::function<void()> whileKept;
-    Points back;      // window A's points once brought back
-    bool underOpened;  // the current file is then the opened one, else the earlier one
-    int modified;     // A's record no longer matches its file
-  } cases[] = {
-      {"nothing", [] {}, kA, false, 0},
-      {"an open into both windows", [&] { gFileSelect.m_nMode = kSelectAtoA_BtoB; A().LoadFile(file, 0); }, kPart1,
-       true, 0},
-      {"an open into window B alone", [&] { gFileSelect.m_nMode = kSelectBtoB; A().LoadFile(file, 0); }, kA, true, 0},
-      {"an open of settings alone", [&] { A().LoadFile(file, 1); }, kA, false, 0},
-      {"a save elsewhere", [&] {
-         gDrawState.m_szCharFilePath = other;
-         A().SaveToCurrentPath();
-       }, kA, false, 0},
-      {"a save over its own file", [&] { A().SaveCharacterFile(earlier); }, kA, false, 1},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    Reset();
+  ASSERT_EQ(A().LoadFile(file, 0), 1);
+  ASSERT_EQ(FileOfWindows(), file);
+  CEditedCharacter box;
+  SetPoints(box.m_char, kOld);
+  A().m_char.m_param[7] = 93;
+  A().m_char.m_valueTable[0] = 17;
+  A().m_char.m_picturePath[0] = "/pictures/paper.png";
+  box.TakeSettingsOf(A().m_char);
+  // What a character data file holds of window A's character but its points.
+  EXPECT_EQ(box.m_char.m_param[7], 93);
+  EXPECT_EQ(box.m_char.m_valueTable[0], 17);
+  EXPECT_EQ(box.m_char.m_picturePath[0], "/pictures/paper.png");
+  EXPECT_EQ(RecordPoints(box.m_char), kOld);
+  A().TempSave(box);
+  // Into the box the copy brings its strokes, and the document stays the file's.
+  ASSERT_EQ(A().ReadTempSave(box), 1);
+  EXPECT_EQ(FileOfWindows(), file);
+  ASSERT_EQ(A().ReadTempSave(A()), 1);
+  EXPECT_EQ(RecordPoints(A().m_char), kOld);
+  EXPECT_TRUE(A().m_szOrigin.empty());
+  EXPECT_EQ(FileOfWindows(), "");
+  // A save then asks for a name; cancelled, it writes nothing.
+  const Bytes before = FileBytes(file);
+  EXPECT_EQ(A().SaveToCurrentPath(), 0);
+  EXPECT_EQ(chooser.asked.size(), 1u);
+  EXPECT_EQ(FileBytes(file), before);
+}
+
+// An open that fills one window only leaves the other a character of another file: a
+// save asks for a name rather than write that character into the opened file, whose
+// other part would be lost. Opened into both windows, the save writes it.
+TEST_F(CharDocument, AnOpenThatFillsOneWindowLeavesTheSaveAskingForAName) {
+  const std::string first = WriteBytes("first.wdf", BuildWdfFile({Block(kA, 1), Block(kB, 0)})).string();
+  const std::string file = NewFile().string();
+  for (int mode : {kSelectAtoA, kSelectAtoB, kSelectBtoB, kSelectBtoA, kSelectAtoA_BtoB, kSelectAtoB_BtoA}) {
+    SCOPED_TRACE(mode);
     gFileSelect.m_nMode = kSelectAtoA_BtoB;
-    gDrawState.m_szCharFilePath = earlier;
-    A().m_bHasPath = B().m_bHasPath = 1;
-    A().KeepCharacterAside();
-    ASSERT_TRUE(A().KeepsCharacterAside());
-    // The box starts clear, with nothing to undo into it.
-    EXPECT_EQ(A().m_char.m_nPoints, 0);
-    EXPECT_EQ(A().m_bUndoValid, 0);
-    SetPoints(A().m_char, kOld);  // written in the box
-    c.whileKept();
-    // What was written stays in the box, whatever came in beside it.
-    EXPECT_EQ(RecordPoints(A().m_char), kOld);
-    A().BringCharacterBack();
-    EXPECT_FALSE(A().KeepsCharacterAside());
-    EXPECT_EQ(RecordPoints(A().m_char), c.back);
-    EXPECT_EQ(gDrawState.m_szCharFilePath, c.underOpened ? file : earlier);
-    EXPECT_EQ(A().m_bHasPath + B().m_bHasPath, 2);
-    EXPECT_EQ(A().m_char.m_bModified, c.modified);
+    ASSERT_EQ(A().LoadFile(first, 0), 1);
+    gFileSelect.m_nMode = mode;
+    ASSERT_EQ(A().LoadFile(file, 0), 1);
+    const bool both = mode == kSelectAtoA_BtoB || mode == kSelectAtoB_BtoA;
+    EXPECT_EQ(FileOfWindows(), both ? file : "");
+    const Bytes before = FileBytes(file);
+    chooser.asked.clear();
+    const int saved = A().SaveToCurrentPath();
+    EXPECT_EQ(chooser.asked.size(), both ? 0u : 1u);
+    if (both) {
+      EXPECT_EQ(saved, 1);
+    } else {
+      EXPECT_EQ(saved, 0);
+      EXPECT_EQ(FileBytes(file), before);
+    }
   }
 }
 
@@ -348,8 +363,9 @@ TEST_F(CharDocument, ThePathChangesOnlyWithASuccessfulLoad) {
   const fs::path good = NewFile();
   ASSERT_EQ(A().LoadFile(good.string(), 0), 1);
   EXPECT_EQ(gDrawState.m_szCharFilePath, good.string());
-  EXPECT_EQ(A().m_bHasPath, 1);
-  EXPECT_EQ(B().m_bHasPath, 1);
+  EXPECT_TRUE(A().HasPath());
+  EXPECT_TRUE(B().HasPath());
+  EXPECT_EQ(FileOfWindows(), good.string());
 
   // A file that cannot be opened, a foreign file, a settings-only load: the path stays.
   Bytes foreign(200, 0);
@@ -393,7 +409,7 @@ TEST_F(CharDocument, SaveWritesEveryWindowAndReadsBack) {
   ASSERT_EQ(A().SaveAs(), 1);
   EXPECT_EQ(gDrawState.m_szCharFilePath, path.string());
   EXPECT_EQ(gDrawState.m_szLastFolder, dir.path().string());
-  EXPECT_EQ(A().m_bHasPath + B().m_bHasPath, 2);
+  EXPECT_EQ(FileOfWindows(), path.string());
   EXPECT_EQ(A().m_char.m_bModified + B().m_char.m_bModified, 0);
   EXPECT_EQ(windows->updates, 1);
   ASSERT_EQ(chooser.asked.size(), 1u);
@@ -762,7 +778,7 @@ TEST_F(CharDocument, TheDefaultFileAndTheStartFileLoadSettingsOnlyAndQuietly) {
   EXPECT_EQ(RecordPoints(A().m_char), kA);
   EXPECT_EQ(A().m_char.m_param[3], 71);
   EXPECT_TRUE(gDrawState.m_szCharFilePath.empty());
-  EXPECT_EQ(A().m_bHasPath, 0);
+  EXPECT_TRUE(A().m_szOrigin.empty());
   EXPECT_TRUE(windows->pictures.empty());  // no pictures for the default file
   fs::remove(dir / kDefaultCharFile);
   EXPECT_EQ(A().LoadFile(kDefaultCharFile, 0), 0);
@@ -810,13 +826,14 @@ TEST_F(CharDocument, ANewDocumentForgetsItsPathAndCopies) {
   SetPoints(A().m_char, kPart1);
   A().SaveUndoCopy();
   A().TempSave();
-  A().m_bHasPath = 1;
+  A().m_szOrigin = "/earlier.wdf";
   A().m_work.m_nPoints = 5;
   EXPECT_EQ(RecordPoints(A().m_base[kBaseUndo]), kPart1);
   EXPECT_EQ(RecordPoints(A().m_base[kBaseTempSave]), kPart1);
   EXPECT_EQ(A().OnNewDocument(), 1);
   EXPECT_EQ(A().m_char.m_nPoints, 0);
-  EXPECT_EQ(A().m_bUndoValid + A().m_bTempSaved + A().m_bHasPath, 0);
+  EXPECT_EQ(A().m_bUndoValid + A().m_bTempSaved, 0);
+  EXPECT_TRUE(A().m_szOrigin.empty());
   EXPECT_EQ(A().m_work.m_nPoints + A().m_base[kBaseUndo].m_nPoints + A().m_base[kBaseTempSave].m_nPoints, 0);
   EXPECT_EQ(A().m_char.m_nFrameCount, 31);
   EXPECT_EQ(A().m_char.m_bLoaded, 1);

@@ -1,7 +1,9 @@
-// A character set aside and brought back, on every road that does it (the handwritten
-// registration's writing box, the undo, the temporary save), never lands in another
-// file: after each road the save writes to a file only what the windows then show under
-// that file's name.
+// The handwritten registration's writing box is a character of its own, which window A
+// shows in its document's place while the mode is on: the document is never set aside,
+// and a character brought back by the undo or the temporary save in either window, or
+// left in a window an open did not fill, never lands in another file. After each road
+// every file on disk is as it was but the one a save wrote, which holds what the windows
+// show under the name the title gives.
 #include <QImage>
 #include <QMenuBar>
 #include <QScrollBar>
@@ -9,8 +11,10 @@
 #include <string>
 
 #include "app/app_fixture.h"
+#include "app/dialogs/file_select_dialog.h"
 #include "app/kind_lookup.h"
 #include "app/tmb_document.h"
+#include "core/file/file_select.h"
 #include "resources/menus.h"
 #include "support/char_file_fixture.h"
 #include "support/file_bytes.h"
@@ -44,7 +48,7 @@ bool WriteStripedFile(const std::filesystem::path& path, int apart) {
   return WriteCharacterFile(path.string(), stripes, stripes);
 }
 
-class KeptCharacterRoad : public AppTest {
+class WritingBoxRoad : public AppTest {
  protected:
   void SetUp() override {
     AppTest::SetUp();
@@ -70,6 +74,8 @@ class KeptCharacterRoad : public AppTest {
   bool ToggleRegistration() { return Choose({"编辑", "手書き文字登録"}); }
   std::string Title() const { return frame()->windowTitle().toStdString(); }
   static CCharDataFull& Record(int kind) { return *GetCharDocumentOfKind(kind)->DrawnRecord(); }
+  // The writing box.
+  static CCharDataFull& Box() { return Panel().m_pBox->m_char; }
   // Where paper point p lies in window A.
   QPoint At(Point p) const {
     const Rect client = view->ClientRectLogical();
@@ -199,8 +205,9 @@ void ExpectOnlyTen(const std::filesystem::path& saved, const std::string& name) 
 }
 
 // Open X, enter the mode, open Y, leave, save: the windows show Y under Y's name, and
-// the save writes Y what Y's windows show; window B shows Y whole while the mode is on.
-TEST_F(KeptCharacterRoad, AFileOpenedInTheWritingBoxIsTheOneShownAndSavedWhenItIsLeft) {
+// the save writes Y what Y's windows show; window B shows Y whole while the mode is on,
+// and the box keeps what was written in it.
+TEST_F(WritingBoxRoad, AFileOpenedInTheModeIsTheOneShownAndSavedWhenItIsLeft) {
   const struct Case {
     const char* what;
     std::function<void()> before;  // what was open when the mode came up
@@ -216,46 +223,47 @@ TEST_F(KeptCharacterRoad, AFileOpenedInTheWritingBoxIsTheOneShownAndSavedWhenItI
     ASSERT_TRUE(ToggleRegistration());
     ASSERT_EQ(Panel().m_bShown, 1);
     if (c.written) WriteTen();
-    const std::vector<WdfPoint> written = RecordPoints(Record(kKindDrawA));
+    const std::vector<WdfPoint> written = RecordPoints(Box());
     Open(y);
-    // The opened character waits beside the box, which holds nothing of it and keeps
-    // what was written in it.
-    EXPECT_EQ(RecordPoints(Record(kKindDrawA)), written);
+    EXPECT_EQ(RecordPoints(Box()), written);
+    ExpectShownUnder(y);
     // Window B in front, as the user looks at it.
     frame()->ActivateViewOfKind(kKindDrawB, 0);
     QCoreApplication::processEvents();
-    SavePictureForViewing(CTmbView::ViewOfKind(kKindDrawB)->windowSurface(), "kept_window_b_in_mode");
+    SavePictureForViewing(CTmbView::ViewOfKind(kKindDrawB)->windowSurface(), "box_window_b_in_mode");
     EXPECT_GT(InkOutside(kKindDrawB, Panel().m_rcWriting), 1000) << "window B shows Y whole";
     ASSERT_TRUE(ToggleRegistration());
     ASSERT_EQ(Panel().m_bShown, 0);
     ExpectShownUnder(y);
     SaveAndExpectOnlyTheNamedFileWritten();
+    // The next round starts with an empty box.
+    Panel().m_pBox->m_char.ClearPoints();
   }
   EXPECT_TRUE(messages.ids.empty());
 }
 
 // While the mode is on, window B is a drawing window as any other: a stroke written in it
 // away from the place of A's writing box is taken and shown.
-TEST_F(KeptCharacterRoad, WindowBTakesAStrokeAnywhereWhileTheModeIsOn) {
+TEST_F(WritingBoxRoad, WindowBTakesAStrokeAnywhereWhileTheModeIsOn) {
   ASSERT_TRUE(ToggleRegistration());
   const Rect w = Panel().m_rcWriting;
   const int before = Record(kKindDrawB).m_nPoints;
   WriteInBBelowTheBox();
   EXPECT_GT(Record(kKindDrawB).m_nPoints, before + 20);
   QCoreApplication::processEvents();
-  SavePictureForViewing(CTmbView::ViewOfKind(kKindDrawB)->windowSurface(), "kept_window_b_stroke_in_mode");
+  SavePictureForViewing(CTmbView::ViewOfKind(kKindDrawB)->windowSurface(), "box_window_b_stroke_in_mode");
   EXPECT_GT(InkOutside(kKindDrawB, w), 300);
   // Its right press offers the drawing popup, as outside the mode; A's offers the edit one.
   EXPECT_EQ(CTmbView::ViewOfKind(kKindDrawB)->ContextMenuOf(), tmb::kPopupDrawing);
   EXPECT_EQ(view->ContextMenuOf(), tmb::kPopupEdit);
   EXPECT_EQ(Panel().m_bShown, 1);
+  EXPECT_EQ(Box().m_nPoints, 0);
   EXPECT_EQ(Record(kKindDrawA).m_nPoints, 0);
 }
 
-// Window B edited in the mode, its edits saved only into the character data file a
-// confirm wrote beside the picture: once the mode is left, B is still modified against
-// the kept character's file, so the close asks before they are lost.
-TEST_F(KeptCharacterRoad, EditsOfWindowBSavedOnlyToTheRegisteredFileStillAskToBeSaved) {
+// Window B edited in the mode and a confirm that writes a character data file beside its
+// picture: the file is the box's, so B's edits are still unsaved to X and the close asks.
+TEST_F(WritingBoxRoad, EditsOfWindowBAreStillUnsavedAfterAConfirmWroteACharacterDataFile) {
   Open(x);
   ASSERT_TRUE(ToggleRegistration());
   SetOptions(true);
@@ -265,7 +273,6 @@ TEST_F(KeptCharacterRoad, EditsOfWindowBSavedOnlyToTheRegisteredFileStillAskToBe
   WriteTen();
   Confirm("月");
   ASSERT_TRUE(std::filesystem::exists(pictures / "__月.wdf"));
-  ASSERT_TRUE(ToggleRegistration());
   EXPECT_EQ(gDrawState.m_szCharFilePath, x.string());
   EXPECT_TRUE(GetCharDocumentOfKind(kKindDrawB)->IsModified()) << "B's stroke is not in x.wdf";
   messages.Answer(kAnswerCancel);
@@ -273,32 +280,9 @@ TEST_F(KeptCharacterRoad, EditsOfWindowBSavedOnlyToTheRegisteredFileStillAskToBe
   EXPECT_EQ(messages.ids, std::vector<int>{62054});
 }
 
-// The program closed while the writing box is up: the question is of the windows' own
-// characters, with the one kept aside brought back first, edits and file alike.
-TEST_F(KeptCharacterRoad, ClosingTheProgramInTheModeAsksForTheKeptCharactersEdits) {
-  Open(x);
-  ScrollToTop();
-  pen->Line(At({100, 100}), At({300, 130}), 30);
-  ASSERT_TRUE(GetCharDocumentOfKind(kKindDrawA)->IsModified());
-  const std::vector<WdfPoint> edited = RecordPoints(Record(kKindDrawA));
-  ASSERT_TRUE(ToggleRegistration());
-  SetOptions(true);
-  WriteTen();
-  // The confirm saves the box beside its picture under __月.wdf and clears the box.
-  Confirm("月");
-  messages.Answer(kAnswerCancel);
-  EXPECT_FALSE(frame()->close());
-  EXPECT_EQ(messages.ids, std::vector<int>{62054});
-  // What the question's save would write: X's edited character, under X's name.
-  EXPECT_EQ(Panel().m_bShown, 0);
-  EXPECT_EQ(gDrawState.m_szCharFilePath, x.string());
-  EXPECT_EQ(RecordPoints(Record(kKindDrawA)), edited);
-  EXPECT_TRUE(GetCharDocumentOfKind(kKindDrawA)->IsModified());
-}
-
 // Open X, enter the mode, open Y and write 十 (in either order), confirm: the picture
 // holds 十 alone; the mode left, Y is shown and saved under its name.
-TEST_F(KeptCharacterRoad, TheWritingBoxHoldsOnlyWhatIsWrittenWhateverWasOpenedBeforeOrDuringTheMode) {
+TEST_F(WritingBoxRoad, TheWritingBoxHoldsOnlyWhatIsWrittenWhateverWasOpenedBeforeOrDuringTheMode) {
   for (const bool writtenFirst : {false, true}) {
     SCOPED_TRACE(writtenFirst ? "十 written, then Y opened" : "Y opened, then 十 written");
     Open(x);
@@ -307,10 +291,10 @@ TEST_F(KeptCharacterRoad, TheWritingBoxHoldsOnlyWhatIsWrittenWhateverWasOpenedBe
     if (writtenFirst) WriteTen();
     Open(y);
     if (!writtenFirst) WriteTen();
-    ASSERT_GT(Record(kKindDrawA).m_nPoints, 0);
+    ASSERT_GT(Box().m_nPoints, 0);
     Confirm("十");
     ExpectOnlyTen(pictures / (writtenFirst ? "__十_2.bmp" : "__十.bmp"),
-                  writtenFirst ? "kept_ten_written_first" : "kept_ten_after_open");
+                  writtenFirst ? "box_ten_written_first" : "box_ten_after_open");
     ASSERT_TRUE(ToggleRegistration());
     ExpectShownUnder(y);
     SaveAndExpectOnlyTheNamedFileWritten();
@@ -319,30 +303,30 @@ TEST_F(KeptCharacterRoad, TheWritingBoxHoldsOnlyWhatIsWrittenWhateverWasOpenedBe
 }
 
 // With the option that saves a character data file beside each picture, the file a
-// confirm writes is the box's: leaving the mode brings X back under X's name, and a save
-// leaves __月.wdf as the confirm wrote it.
-TEST_F(KeptCharacterRoad, LeavingTheModeAfterACharacterDataFileWasSavedNamesTheKeptCharactersFile) {
+// confirm writes is the box's, never the document's: the title keeps naming the file the
+// characters came from, and a save writes that file and leaves __月.wdf as the confirm
+// wrote it.
+TEST_F(WritingBoxRoad, ACharacterDataFileAConfirmWroteIsNotTheDocumentsFile) {
   for (const bool openInMode : {false, true}) {
     SCOPED_TRACE(openInMode ? "Y opened in the mode" : "X open");
     Open(x);
     ASSERT_TRUE(ToggleRegistration());
     SetOptions(true);
     if (openInMode) Open(y);
-    const std::filesystem::path kept = openInMode ? y : x;
+    const std::filesystem::path file = openInMode ? y : x;
     WriteTen();
-    const std::vector<WdfPoint> written = RecordPoints(Record(kKindDrawA));
+    const std::vector<WdfPoint> written = RecordPoints(Box());
     Confirm("月");
     const std::filesystem::path data = pictures / "__月.wdf";
     ASSERT_TRUE(std::filesystem::exists(data));
     EXPECT_EQ(PointsOfPart(data, 1), written);
-    // In the mode the file a save writes to is the registered one, and the title says so.
-    EXPECT_EQ(gDrawState.m_szCharFilePath, data.string());
+    EXPECT_EQ(PointsOfPart(data, 2), RecordPoints(Record(kKindDrawB)));
     QCoreApplication::processEvents();
-    EXPECT_NE(Title().find(data.filename().string()), std::string::npos) << Title();
+    ExpectShownUnder(file);
     const std::vector<uint8_t> registered = FileBytes(data);
-    ASSERT_TRUE(ToggleRegistration());
-    ExpectShownUnder(kept);
     SaveAndExpectOnlyTheNamedFileWritten();
+    ASSERT_TRUE(ToggleRegistration());
+    ExpectShownUnder(file);
     EXPECT_EQ(FileBytes(data), registered);
     std::filesystem::remove(data);
     std::filesystem::remove(pictures / "__月.bmp");
@@ -350,39 +334,207 @@ TEST_F(KeptCharacterRoad, LeavingTheModeAfterACharacterDataFileWasSavedNamesTheK
   EXPECT_TRUE(messages.ids.empty());
 }
 
-// What was written in the box comes back by undo, or from a temporary save taken in the
-// box, after the mode is left: no file holds it, so the title names none and the save
-// writes nowhere. Undo inside the box never brings the kept character into it.
-TEST_F(KeptCharacterRoad, ACharacterOfTheWritingBoxBroughtBackAfterTheModeNamesNoFile) {
+// What was written in the box reaches window A's own character only through the
+// window's temporary save, as a character of no file: the title names none and a save
+// asks for one. The undo after the mode is the document's own, never the box's.
+TEST_F(WritingBoxRoad, TheBoxsWritingBroughtIntoTheDocumentNamesNoFile) {
+  Open(x);
+  const std::vector<WdfPoint> fromX = RecordPoints(Record(kKindDrawA));
+  ASSERT_TRUE(ToggleRegistration());
+  EXPECT_FALSE(Choose({"编辑", "还原"})) << "no undo in a new box";
+  WriteTen();
+  const std::vector<WdfPoint> written = RecordPoints(Box());
+  ASSERT_TRUE(Choose({"编辑", "临时保存", "保存"}));
+  ASSERT_TRUE(ToggleRegistration());
+  ExpectShownUnder(x);
+  EXPECT_FALSE(Choose({"编辑", "还原"})) << "the open left window A no undo";
+  EXPECT_EQ(RecordPoints(Record(kKindDrawA)), fromX);
+  ASSERT_TRUE(Choose({"编辑", "临时保存", "读取"}));
+  EXPECT_EQ(RecordPoints(Record(kKindDrawA)), written);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(Title().find(".wdf"), std::string::npos) << Title();
+  SaveAndExpectOnlyTheNamedFileWritten();
+  EXPECT_EQ(chooser.asked.size(), 2u) << "the open and the save's question";
+  EXPECT_TRUE(messages.ids.empty());
+}
+
+// An open that fills one window only (文件 > 选项, A->A, A->B, B->B, B->A) leaves the
+// other window a character of the file before: the title names no file, and a save asks
+// for a name rather than write that character into the opened file over its other part.
+// An open into both windows is saved back as before.
+TEST_F(WritingBoxRoad, AnOpenThatFillsOneWindowLeavesTheSaveAskingForAName) {
+  auto fileMode = [this](int mode) {
+    dialogs.Then([mode](ui::DialogWindow& d) {
+      ScriptedDialogs::Click(d, CFileSelectDlg::kModeRadio + mode);
+      return ScriptedDialogs::PressOk(d);
+    });
+    ASSERT_TRUE(Choose({"文件", "选项"}));
+  };
+  for (int mode : {kSelectAtoA, kSelectAtoB, kSelectBtoB, kSelectBtoA, kSelectAtoB_BtoA}) {
+    SCOPED_TRACE(mode);
+    fileMode(kSelectAtoA_BtoB);
+    Open(x);
+    fileMode(mode);
+    Open(y);
+    QCoreApplication::processEvents();
+    if (mode == kSelectAtoB_BtoA) {
+      ExpectShownUnder(y);
+      SaveAndExpectOnlyTheNamedFileWritten();
+      continue;
+    }
+    EXPECT_EQ(Title().find(".wdf"), std::string::npos) << Title();
+    const FolderFiles before = FilesUnder(dir.path());
+    const size_t asked = chooser.asked.size();
+    EXPECT_TRUE(Choose({"文件", "保存"}));
+    EXPECT_EQ(chooser.asked.size(), asked + 1) << "the save asks for a name";
+    EXPECT_EQ(FilesUnder(dir.path()), before);
+  }
+  fileMode(kSelectAtoA_BtoB);
+  EXPECT_TRUE(messages.ids.empty());
+}
+
+// ---- the faults of the mode as it was, each on the user's road
+
+// An undo or a temporary read in window B while the mode is on brings back another
+// file's part 2: the title names no file then, nor once the mode is left, and a save asks
+// for a name instead of writing that part into the file open.
+TEST_F(WritingBoxRoad, UndoOrTemporaryReadInWindowBDuringTheModeNamesNoFileAfterIt) {
+  auto clickB = [this] {
+    frame()->ActivateViewOfKind(kKindDrawB, 0);
+    QCoreApplication::processEvents();
+  };
   const struct Case {
-    const char* name;
-    std::function<bool()> inBox;  // after 十 was written
-    std::function<bool()> after;  // once the mode is left
+    const char* what;
+    std::function<void()> before;  // up to the mode
+    std::function<void()> inMode;
+    const std::filesystem::path* shownB;  // the file whose part 2 B shows at the end
   } cases[] = {
-      {"undo", [] { return true; }, [this] { return Choose({"编辑", "还原"}); }},
-      {"the temporary save", [this] { return Choose({"编辑", "临时保存", "保存"}); },
-       [this] { return Choose({"编辑", "临时保存", "读取"}); }},
+      {"X, the mode, Y, undo in B", [this] { Open(x); },
+       [&] {
+         Open(y);
+         clickB();
+         ASSERT_TRUE(Choose({"编辑", "还原"}));
+       },
+       &x},
+      {"Y, X, the mode, undo in B",
+       [this] {
+         Open(y);
+         Open(x);
+       },
+       [&] {
+         clickB();
+         ASSERT_TRUE(Choose({"编辑", "还原"}));
+       },
+       &y},
+      {"X, B's temporary save, Y, the mode, read in B",
+       [&] {
+         Open(x);
+         clickB();
+         ASSERT_TRUE(Choose({"编辑", "临时保存", "保存"}));
+         Open(y);
+       },
+       [&] {
+         clickB();
+         ASSERT_TRUE(Choose({"编辑", "临时保存", "读取"}));
+       },
+       &x},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    Open(x);
-    const std::vector<WdfPoint> fromX = RecordPoints(Record(kKindDrawA));
+    SCOPED_TRACE(c.what);
+    c.before();
+    frame()->ActivateViewOfKind(kKindDrawA, 0);
     ASSERT_TRUE(ToggleRegistration());
-    EXPECT_FALSE(Choose({"编辑", "还原"})) << "no undo into the box";
-    EXPECT_EQ(Record(kKindDrawA).m_nPoints, 0);
-    WriteTen();
-    const std::vector<WdfPoint> written = RecordPoints(Record(kKindDrawA));
-    ASSERT_TRUE(c.inBox());
-    ASSERT_TRUE(ToggleRegistration());
-    ExpectShownUnder(x);
-    ASSERT_TRUE(c.after());
-    EXPECT_EQ(RecordPoints(Record(kKindDrawA)), written);
+    c.inMode();
+    EXPECT_EQ(RecordPoints(Record(kKindDrawB)), PointsOfPart(*c.shownB, 2));
+    QCoreApplication::processEvents();
     EXPECT_EQ(Title().find(".wdf"), std::string::npos) << Title();
-    EXPECT_TRUE(gDrawState.m_szCharFilePath.empty());
-    SaveAndExpectOnlyTheNamedFileWritten();
-    EXPECT_NE(fromX, written);
+    ASSERT_TRUE(ToggleRegistration());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Title().find(".wdf"), std::string::npos) << Title();
+    const FolderFiles before = FilesUnder(dir.path());
+    const size_t asked = chooser.asked.size();
+    EXPECT_TRUE(Choose({"文件", "保存"}));
+    EXPECT_EQ(chooser.asked.size(), asked + 1) << "the save asks for a name";
+    EXPECT_EQ(FilesUnder(dir.path()), before);
   }
   EXPECT_TRUE(messages.ids.empty());
+}
+
+// 保存 while the mode is on writes the document, never the box: window A's own character
+// stays in the file, a character data file a confirm wrote is left alone, and a character
+// the box read from the temporary save stays the box's.
+TEST_F(WritingBoxRoad, SavingInTheModeWritesTheDocumentNotTheBox) {
+  const struct Case {
+    const char* what;
+    std::function<void()> inMode;
+  } cases[] = {
+      {"十 written", [this] { WriteTen(); }},
+      {"a confirm with the character data file",
+       [this] {
+         SetOptions(true);
+         WriteTen();
+         Confirm("月");
+         ASSERT_TRUE(std::filesystem::exists(pictures / "__月.wdf"));
+       }},
+      {"Y's character read from the temporary save", [this] { ASSERT_TRUE(Choose({"编辑", "临时保存", "读取"})); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Open(y);
+    ASSERT_TRUE(Choose({"编辑", "临时保存", "保存"}));
+    Open(x);
+    const auto partA = PointsOfPart(x, 1), partB = PointsOfPart(x, 2);
+    ASSERT_TRUE(partA && partA->size() > 200);
+    ASSERT_TRUE(ToggleRegistration());
+    c.inMode();
+    const FolderFiles before = FilesUnder(dir.path());
+    ASSERT_TRUE(Choose({"文件", "保存"}));
+    for (const auto& [path, bytes] : FilesUnder(dir.path())) {
+      if (path != x) {
+        EXPECT_EQ(bytes, before.at(path)) << path;
+      }
+    }
+    EXPECT_EQ(PointsOfPart(x, 1), partA);
+    EXPECT_EQ(PointsOfPart(x, 2), partB);
+    ASSERT_TRUE(ToggleRegistration());
+    ExpectShownUnder(x);
+    std::filesystem::remove(pictures / "__月.wdf");
+    std::filesystem::remove(pictures / "__月.bmp");
+    Panel().m_pBox->m_char.ClearPoints();
+  }
+  EXPECT_TRUE(messages.ids.empty());
+}
+
+// 退出 with strokes in the box that no confirm saved asks, as for a changed window:
+// Cancel keeps the program, the mode and the box as they were; Yes confirms the writing
+// under the name the user gives, and the program closes.
+TEST_F(WritingBoxRoad, ExitingWithUnconfirmedWritingAsksAndCancelKeepsTheModeAndTheBox) {
+  Open(x);
+  ASSERT_TRUE(ToggleRegistration());
+  SetOptions(false);
+  WriteTen();
+  const std::vector<WdfPoint> written = RecordPoints(Box());
+  const FolderFiles before = FilesUnder(dir.path());
+  messages.Answer(kAnswerCancel);
+  ASSERT_TRUE(Choose({"文件", "退出"}));
+  EXPECT_TRUE(frame()->isVisible());
+  EXPECT_EQ(messages.ids, std::vector<int>{62054});
+  EXPECT_EQ(Panel().m_bShown, 1);
+  EXPECT_EQ(RecordPoints(Box()), written);
+  EXPECT_EQ(FilesUnder(dir.path()), before);
+  // Left and taken up again, the box still holds the writing, and the close still asks.
+  ASSERT_TRUE(ToggleRegistration());
+  ASSERT_TRUE(ToggleRegistration());
+  EXPECT_EQ(RecordPoints(Box()), written);
+  messages.ids.clear();
+  messages.Answer(kAnswerYes);
+  dialogs.Then([](ui::DialogWindow& d) {
+    ScriptedDialogs::Type(d, 102, QString::fromUtf8("十"));
+    return ScriptedDialogs::PressOk(d);
+  });
+  EXPECT_TRUE(frame()->close());
+  EXPECT_EQ(messages.ids, std::vector<int>{62054}) << "the box asked; X is unchanged";
+  ExpectOnlyTen(pictures / "__十.bmp", "box_ten_confirmed_at_exit");
 }
 
 }  // namespace
