@@ -6,7 +6,7 @@
 // question answered at random. After every step no character data file holds strokes of
 // another file's character, and at every save the title names the file the save writes.
 // A road that fails prints its steps with their answers and its seed; TMB_WALK_SEED=<seed>
-// runs that road alone.
+// runs that road alone and shows its steps.
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -560,7 +560,7 @@ TEST_P(FileRoadWalk, NoFileTakesAnotherFilesStrokesAndTheTitleNamesWhatASaveWrit
   const int first = GetParam() * kRoadsPerShard;
   const char* only = std::getenv("TMB_WALK_SEED");
   bool started = false;
-  for (int seed = first; seed < first + kRoadsRun; ++seed) {
+  for (int seed = first; seed < first + (only ? kRoadsPerShard : kRoadsRun); ++seed) {
     if (only && std::atoi(only) != seed) continue;
     if (started) Restart();
     started = true;
