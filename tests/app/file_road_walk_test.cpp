@@ -470,9 +470,9 @@ class FileRoadWalk : public AppTest, public ::testing::WithParamInterface<int> {
     return origins;
   }
 
-  // Every character data file the step wrote holds its own file's strokes and strokes
-  // written under its name, or what the user saved into it by name; a confirm's file is
-  // written by its confirm alone.
+  // Every character data file the step wrote holds its own file's strokes, strokes
+  // written under its name and what the user ever saved into it by name; a confirm's file
+  // is written by its confirm alone.
   void CheckFiles(bool confirmStep) {
     std::vector<fs::path> paths;
     for (const auto& entry : fs::recursive_directory_iterator(road->dir.path())) {
@@ -493,9 +493,9 @@ class FileRoadWalk : public AppTest, public ::testing::WithParamInterface<int> {
       KnownFile& file = road->files[path];
       file.bytes = std::move(bytes);
       const bool start = fresh && !road->answers;
+      // What the user saved into a file by name stays the file's, even once saved over.
       if (start || byName || confirmed) {
         file.confirmed = confirmed;
-        file.allowed.clear();
         for (const Origin& o : *origins) file.allowed.insert(o.name);
         continue;
       }
@@ -533,7 +533,8 @@ class FileRoadWalk : public AppTest, public ::testing::WithParamInterface<int> {
       QCoreApplication::processEvents();
       if (a.savedByName == NewName().string() && fs::exists(a.savedByName)) ++road->newNames;
       road->steps.push_back(std::to_string(step) + ". " + what + a.notes);
-      CheckFiles(confirm && what == "確定･保存");
+      // The exit may confirm what the box holds, as its question about it offers.
+      CheckFiles((confirm && what == "確定･保存") || step == kStepsPerRoad);
     }
     if (road->failure.empty() && !alone) return;
     std::ostringstream account;
