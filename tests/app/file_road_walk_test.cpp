@@ -7,11 +7,9 @@
 // another file's character, and at every save the title names the file the save writes.
 // A road that fails prints its steps with their answers and its seed; TMB_WALK_SEED=<seed>
 // runs that road alone and shows its steps.
-#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScrollBar>
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -122,8 +120,7 @@ struct KnownFile {
 
 // Everything of one road: its numbers, folder, account and what it wrote.
 struct Road {
-  explicit Road(int s) : seed(s), random(uint32_t(s)) {}
-  int seed;
+  explicit Road(int seed) : random(uint32_t(seed)) {}
   std::mt19937 random;
   TempDir dir;
   MemoryProfile profile;
