@@ -205,8 +205,8 @@ void CTmbApp::ApplyCommandLine() {
 void CTmbApp::LoadStartFile() {
   CDrawState& s = gDrawState;
   if (s.m_nStartLoadMode != kStartNamedFile || s.m_strStartFile.empty()) return;
-  // The start file gives its settings only, and the title names it; the windows get no
-  // path, so a save still asks where to write.
+  // The start file gives its settings only: no window holds a character of it, so the
+  // title does not name it and a save asks where to write.
   s.m_szCharFilePath = WithExtension(s.m_strStartFile, ".wdf");
   gStartLoading = 1;
   if (auto* doc = qobject_cast<CTmbDocument*>(m_pSharedDoc.data())) doc->engine().LoadFile(s.m_szCharFilePath, 0);

@@ -25,16 +25,18 @@ void CopyFrameRecord(CCharDataFull& to, const CCharDataFull& from) {
 }  // namespace
 
 bool CViewAnimationFrame::PaintFrame(tmb::DeviceContext& dc, CCharDataFull& frame) {
-  CTmbDoc* doc = m_view.GetDocument();
-  if (!doc || !m_view.m_pBrushState) return false;
-  CCharDataFull& own = doc->m_char;
+  // The frame takes the place of what the window paints: the writing box while the
+  // registration panel shows it, else the document's character.
+  CEditedCharacter* shown = m_view.ShownCharacter();
+  if (!shown || !m_view.m_pBrushState) return false;
+  CCharDataFull& own = shown->m_char;
   auto kept = std::make_unique<CCharDataFull>();
   CopyFrameRecord(*kept, own);
   CopyFrameRecord(own, frame);
   m_view.PrepareOffscreenDCs(dc);
   const int painted = m_view.PaintCharacterView(dc);
   m_view.ReleaseOffscreenDCs();
-  // The window's record is its own again; the caller draws it once the run is over.
+  // The shown record is its own again; the caller draws it once the run is over.
   CopyFrameRecord(own, *kept);
   // The user sees every frame, not only the last one when the run is over.
   if (painted != -1) m_view.ShowWindowNow();

@@ -4,7 +4,9 @@
 // left in a window an open did not fill, never lands in another file. After each road
 // every file on disk is as it was but the one a save wrote, which holds what the windows
 // show under the name the title gives.
+#include <QAbstractButton>
 #include <QImage>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QScrollBar>
 #include <functional>
@@ -15,6 +17,9 @@
 #include "app/kind_lookup.h"
 #include "app/tmb_document.h"
 #include "core/file/file_select.h"
+#include "export/sheet/ani_base_page.h"
+#include "export/sheet/ani_p_sheet.h"
+#include "platform/ui/radio_choice.h"
 #include "resources/menus.h"
 #include "support/char_file_fixture.h"
 #include "support/file_bytes.h"
@@ -390,6 +395,49 @@ TEST_F(WritingBoxRoad, AnOpenThatFillsOneWindowLeavesTheSaveAskingForAName) {
     EXPECT_EQ(FilesUnder(dir.path()), before);
   }
   fileMode(kSelectAtoA_BtoB);
+  EXPECT_TRUE(messages.ids.empty());
+}
+
+// The animation shown in window A while the mode is on draws its frames there, in the
+// writing box's place: each frame picture it writes holds the frame (X's stripes, from A
+// to B), not the empty box, and the box and the document are as they were.
+TEST_F(WritingBoxRoad, AnAnimationShownInTheModeWritesItsFramesNotTheBox) {
+  const std::filesystem::path frames = dir / "frames";
+  std::filesystem::create_directories(frames);
+  Open(x);
+  frame()->ActivateViewOfKind(kKindDrawA, 0);
+  ASSERT_TRUE(ToggleRegistration());
+  ASSERT_EQ(Box().m_nPoints, 0);
+  const FolderFiles before = FilesUnder(dir.path());
+  auto page = [this] {
+    CAniPSheet& sheet = *frame()->AnimationSheet();
+    return sheet.Page(sheet.ActiveIndex());
+  };
+  ASSERT_TRUE(Choose({"动画", "ファイル"}));
+  qobject_cast<QLineEdit*>(page()->Control(308))->setText("ani");
+  qobject_cast<QLineEdit*>(page()->Control(320))->setText(QString::fromStdString(frames.string()));
+  if (auto* files = qobject_cast<QAbstractButton*>(page()->Control(450)); !files->isChecked()) files->click();
+  qobject_cast<QAbstractButton*>(page()->Control(388 + ui::kSecondButton))->click();  // PNG
+  qobject_cast<QAbstractButton*>(page()->Control(CAniPage::kConfirm))->click();
+  ASSERT_TRUE(Choose({"动画", "基本設定"}));
+  qobject_cast<QAbstractButton*>(page()->Control(CAniBasePage::kShowButton))->click();
+  QCoreApplication::processEvents();
+  for (int i = 1; i <= 3; ++i) {
+    const std::filesystem::path picture = frames / ("ani_0" + std::to_string(i) + ".png");
+    QImage image(QString::fromStdString(picture.string()));
+    ASSERT_FALSE(image.isNull()) << picture;
+    if (i == 2) SaveImageForViewing(image, "writing_box_animation_frame");
+    int ink = 0;
+    for (int py = 0; py < image.height(); ++py) {
+      for (int px = 0; px < image.width(); ++px) ink += qRed(image.pixel(px, py)) < 128;
+    }
+    EXPECT_GT(ink, 5000) << picture << ": X's stripes, not the empty box";
+  }
+  const FolderFiles after = FilesUnder(dir.path());
+  for (const auto& [path, bytes] : before) EXPECT_EQ(after.at(path), bytes) << path;
+  EXPECT_EQ(Panel().m_bShown, 1);
+  EXPECT_EQ(Box().m_nPoints, 0);
+  EXPECT_EQ(RecordPoints(Record(kKindDrawA)), PointsOfPart(x, 1));
   EXPECT_TRUE(messages.ids.empty());
 }
 

@@ -71,7 +71,7 @@ void CTmbView::StartRegistration() {
     ClientDC dc(*this);
     CreatePanelFonts(dc);
   }
-  // The writing box shows what the window holds: what a confirm saves.
+  // The panel comes up with the writing box in the document's place.
   gDrawState.SetRegistrationFlags(1);
   ShowRegistrationPanel(1);
   if (!gDrawState.m_szArgT.empty()) {
