@@ -140,7 +140,9 @@ void CTmbView::RunSettingAction(int action) {
 
 void CTmbView::CopyDataBetweenWindows(int direction) {
   const int targetKind = direction == 0 ? kKindDrawB : kKindDrawA;
-  CTmbDoc* target = TmbDocOfKind(targetKind);
+  // The undo belongs to the character the target window shows, which the copy's
+  // character part fills.
+  CEditedCharacter* target = ShownCharacterOfKind(targetKind);
   CCharDataFull* rec = DrawnRecord();
   if (!target || !rec) return;
   target->SaveUndoCopy();

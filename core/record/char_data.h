@@ -138,6 +138,9 @@ class CCharData {
   void LoadSettingsFromSlot(bool second);
   int CopySettingsWithDialog(int source, bool second);
   int ApplySettingsCopy(const CCharData& source, const CStdSettingDlg& dialog);
+  // The same with the character's points taken from pointsFrom into pointsTo.
+  int ApplySettingsCopy(const CCharData& source, const CStdSettingDlg& dialog, const CCharData& pointsFrom,
+                        CCharData& pointsTo);
 
   // ---- point paths
   // The points [from, to) (all when from is -1) into path, emptied first, as float

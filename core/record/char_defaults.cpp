@@ -166,10 +166,22 @@ int CCharData::CopySettingsWithDialog(int source, bool second) {
   CCharDataFull* a = DrawnRecordOfKind(0);
   CCharDataFull* b = DrawnRecordOfKind(2);
   if (!a || !b || a == b) return 0;
-  return source == 1 ? b->ApplySettingsCopy(*a, dialog) : a->ApplySettingsCopy(*b, dialog);
+  // Settings pass between the windows' documents, the character between what the windows
+  // show: while the registration's writing box stands in window A's place, it is the
+  // character A shows and the one a copy into A fills.
+  CCharDataFull* shownA = ShownRecordOfKind(0);
+  CCharDataFull* shownB = ShownRecordOfKind(2);
+  if (!shownA || !shownB) return 0;
+  return source == 1 ? b->ApplySettingsCopy(*a, dialog, *shownA, *shownB)
+                     : a->ApplySettingsCopy(*b, dialog, *shownB, *shownA);
 }
 
 int CCharData::ApplySettingsCopy(const CCharData& source, const CStdSettingDlg& dialog) {
+  return ApplySettingsCopy(source, dialog, source, *this);
+}
+
+int CCharData::ApplySettingsCopy(const CCharData& source, const CStdSettingDlg& dialog, const CCharData& pointsFrom,
+                                 CCharData& pointsTo) {
   SnapshotSettings();
   CCharDataFull* full = Full();
   if (dialog.m_bGuide) CopySettingsByCategory(kCategoryGuide, &source);
@@ -195,8 +207,8 @@ int CCharData::ApplySettingsCopy(const CCharData& source, const CStdSettingDlg& 
     CopySettingsByCategory(kCategoryEffect, &source);
     m_bEffectChanged = 1;
   }
-  if (dialog.m_bCharacter && &source != this) {
-    CopyPoints(source);
+  if (dialog.m_bCharacter && &pointsFrom != &pointsTo) {
+    pointsTo.CopyPoints(pointsFrom);
     m_textSettings[0].CopyFrom(source.m_textSettings[0], 0);
   }
   DetectSettingsChanges();

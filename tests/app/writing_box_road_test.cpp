@@ -585,5 +585,35 @@ TEST_F(WritingBoxRoad, ExitingWithUnconfirmedWritingAsksAndCancelKeepsTheModeAnd
   ExpectOnlyTen(pictures / "__十.bmp", "box_ten_confirmed_at_exit");
 }
 
+// The copies between the windows with the character ticked take and fill what the
+// windows show: in the mode, B->A fills the box and A->B takes the box, and window A's own
+// character (X's) stays as it was.
+TEST_F(WritingBoxRoad, ACopyBetweenTheWindowsInTheModeTakesAndFillsTheBox) {
+  Open(x);
+  const std::vector<WdfPoint> ownA = RecordPoints(Record(kKindDrawA));
+  ASSERT_TRUE(ToggleRegistration());
+  auto copy = [this](const char* item) {
+    dialogs.Then([](ui::DialogWindow& d) {
+      ScriptedDialogs::Check(d, 404, true);  // 文字数据
+      return ScriptedDialogs::PressOk(d);
+    });
+    ASSERT_TRUE(Choose({"编辑", "窗口间复制", item}));
+  };
+  copy("B→A");
+  EXPECT_EQ(RecordPoints(Box()), RecordPoints(Record(kKindDrawB)));
+  EXPECT_EQ(RecordPoints(Record(kKindDrawA)), ownA);
+  // The copy is one undo away in the box.
+  ASSERT_TRUE(Choose({"编辑", "还原"}));
+  EXPECT_EQ(Box().m_nPoints, 0);
+  frame()->ActivateViewOfKind(kKindDrawA, 0);
+  WriteTen();
+  const std::vector<WdfPoint> written = RecordPoints(Box());
+  ASSERT_FALSE(written.empty());
+  copy("A→B");
+  EXPECT_EQ(RecordPoints(Record(kKindDrawB)), written);
+  EXPECT_EQ(RecordPoints(Record(kKindDrawA)), ownA);
+  EXPECT_EQ(RecordPoints(Box()), written);
+}
+
 }  // namespace
 }  // namespace tmb::test
