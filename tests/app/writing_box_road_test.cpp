@@ -17,12 +17,14 @@
 #include "app/app_fixture.h"
 #include "app/colour_page_clicks.h"
 #include "app/dialogs/colour_page.h"
+#include "app/dialogs/dict_file_dialog.h"
 #include "app/dialogs/file_select_dialog.h"
 #include "app/kind_lookup.h"
 #include "app/settings/set_scroll_bar.h"
 #include "app/settings/set_view.h"
 #include "app/sheets/shape_sheet.h"
 #include "app/tmb_document.h"
+#include "convert/driver/dictionary_runs.h"
 #include "core/file/file_select.h"
 #include "export/sheet/ani_base_page.h"
 #include "export/sheet/ani_p_sheet.h"
@@ -706,6 +708,29 @@ TEST_F(WritingBoxRoad, ABrushSettingChangedInTheModeShowsInTheBoxAndItsPicture) 
     const int pictureAfter = inPicture(c.after, c.counts, name + "_after");
     EXPECT_GT(pictureAfter, pictureBefore * 13 / 10 + 300);
   }
+  EXPECT_TRUE(messages.ids.empty());
+}
+
+// The dictionary's placement chosen in 设置 > 辞書 > 詳細設定 while the mode is on is a
+// setting of the document, as outside the mode: the box's paints and leaving the mode
+// keep it.
+TEST_F(WritingBoxRoad, TheDictionarysPlacementChosenInTheModeIsTheDocumentsSetting) {
+  Open(x);
+  ASSERT_TRUE(ToggleRegistration());
+  ASSERT_NE(Record(kKindDrawA).m_param[kDictPercentParam], 80);
+  dialogs.Then([](ui::DialogWindow& d) {
+    ScriptedDialogs::Click(d, CDictFileDlg::kDetailButton);
+    return ScriptedDialogs::PressOk(d);
+  });
+  dialogs.Then([](ui::DialogWindow& d) {
+    ScriptedDialogs::Type(d, 664, "80");
+    return ScriptedDialogs::PressOk(d);
+  });
+  ASSERT_TRUE(Choose({"设置", "辞書"}));
+  EXPECT_EQ(Record(kKindDrawA).m_param[kDictPercentParam], 80);
+  WriteTen();
+  ASSERT_TRUE(ToggleRegistration());
+  EXPECT_EQ(Record(kKindDrawA).m_param[kDictPercentParam], 80);
   EXPECT_TRUE(messages.ids.empty());
 }
 
