@@ -447,6 +447,23 @@ TEST_F(WritingBoxRoad, AnAnimationShownInTheModeWritesItsFramesNotTheBox) {
   EXPECT_EQ(Panel().m_bShown, 1);
   EXPECT_EQ(Box().m_nPoints, 0);
   EXPECT_EQ(RecordPoints(Record(kKindDrawA)), PointsOfPart(x, 1));
+  // Each frame is drawn under its own settings, in the mode as outside it: the same run
+  // with the mode left writes the same pictures.
+  ASSERT_TRUE(ToggleRegistration());
+  const std::filesystem::path outside = dir / "outside";
+  std::filesystem::create_directories(outside);
+  ASSERT_TRUE(Choose({"动画", "ファイル"}));
+  qobject_cast<QLineEdit*>(page()->Control(320))->setText(QString::fromStdString(outside.string()));
+  qobject_cast<QAbstractButton*>(page()->Control(CAniPage::kConfirm))->click();
+  ASSERT_TRUE(Choose({"动画", "基本設定"}));
+  qobject_cast<QAbstractButton*>(page()->Control(CAniBasePage::kShowButton))->click();
+  QCoreApplication::processEvents();
+  for (int i = 1; i <= 3; ++i) {
+    const std::string name = "ani_0" + std::to_string(i) + ".png";
+    EXPECT_EQ(QImage(QString::fromStdString((frames / name).string())),
+              QImage(QString::fromStdString((outside / name).string())))
+        << name;
+  }
   EXPECT_TRUE(messages.ids.empty());
 }
 
