@@ -28,16 +28,26 @@ bool CViewAnimationFrame::PaintFrame(tmb::DeviceContext& dc, CCharDataFull& fram
   // The frame takes the place of what the window paints: the writing box while the
   // registration panel shows it, else the document's character.
   CEditedCharacter* shown = m_view.ShownCharacter();
-  if (!shown || !m_view.m_pBrushState) return false;
+  CCharDataFull* document = m_view.SettingsRecord();
+  if (!shown || !document || !m_view.m_pBrushState) return false;
   CCharDataFull& own = shown->m_char;
   auto kept = std::make_unique<CCharDataFull>();
   CopyFrameRecord(*kept, own);
   CopyFrameRecord(own, frame);
+  // A writing box is painted under the document's settings: the frame's are the
+  // document's for the one paint.
+  std::unique_ptr<CCharDataFull> keptDocument;
+  if (document != &own) {
+    keptDocument = std::make_unique<CCharDataFull>();
+    CopyFrameRecord(*keptDocument, *document);
+    CopyFrameRecord(*document, frame);
+  }
   m_view.PrepareOffscreenDCs(dc);
   const int painted = m_view.PaintCharacterView(dc);
   m_view.ReleaseOffscreenDCs();
-  // The shown record is its own again; the caller draws it once the run is over.
+  // The records are their own again; the caller draws the window once the run is over.
   CopyFrameRecord(own, *kept);
+  if (keptDocument) CopyFrameRecord(*document, *keptDocument);
   // The user sees every frame, not only the last one when the run is over.
   if (painted != -1) m_view.ShowWindowNow();
   return painted != -1;

@@ -74,6 +74,8 @@ CEditedCharacter* CTmbView::ShownCharacter() const { return ShownCharacterOfKind
 
 CCharDataFull* CTmbView::DrawnRecord() const { return ShownRecordOfKind(m_nKind); }
 
+CCharDataFull* CTmbView::SettingsRecord() const { return DrawnRecordOfKind(m_nKind); }
+
 // ---- the window and its surface
 
 void CTmbView::OnInitialUpdate() {

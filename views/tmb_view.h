@@ -73,6 +73,10 @@ class CTmbView : public tmb::ui::View, public COutlinePreviewView, public CPrint
   // The character the window shows, which its pen input and editing commands change:
   // window A's registration writing box while the panel is shown, else the document.
   CEditedCharacter* ShownCharacter() const;
+  // The document's drawn record, whose settings the window's character is drawn under
+  // (a writing box shown in its place takes them at its paint): where settings are
+  // changed, for good or for one paint; null while the window has none.
+  CCharDataFull* SettingsRecord() const;
 
   // ---- the framework
   void OnInitialUpdate() override;

@@ -65,6 +65,7 @@ void CTmbView::RedrawAfterErase(int mode) {
 
 void CTmbView::ClearAll() {
   ReleaseOffscreenDCs();
+  ShownCharacterFollowsDocument(m_nKind);
   CEditedCharacter* shown = ShownCharacter();
   if (!shown) return;
   {
@@ -128,7 +129,7 @@ void CTmbView::RunSettingAction(int action) {
       ClearAll();
       break;
     case kStandardSettings:
-      if (CCharDataFull* rec = DrawnRecord(); rec && rec->CopySettingsWithDialog(0, m_nKind != kKindDrawA) == 1) {
+      if (CCharDataFull* rec = SettingsRecord(); rec && rec->CopySettingsWithDialog(0, m_nKind != kKindDrawA) == 1) {
         RebuildOutlineAndRedraw(1);
         SheetWindows().ReloadSheetOf(m_nKind);
       }

@@ -66,7 +66,7 @@ void CTmbView::TakeShownPicture(const CCharDataFull& rec) {
 }
 
 void CTmbView::RenderBrushSetIfChanged(tmb::DeviceContext& dc) {
-  CCharDataFull* rec = DrawnRecord();
+  CCharDataFull* rec = SettingsRecord();
   if (!rec || !m_pBrushState || !m_pBrushState->m_bCreated) return;
   static_assert(std::size(kBrushSetParams) == std::tuple_size_v<decltype(m_brushSetSource)>);
   bool changed = rec->m_flags[kFlagRedrawA] != 0 || rec->m_flags[kFlagRedrawB] != 0;
@@ -80,7 +80,7 @@ void CTmbView::RenderBrushSetIfChanged(tmb::DeviceContext& dc) {
 }
 
 void CTmbView::NoteBrushSetSource() {
-  if (const CCharDataFull* rec = DrawnRecord()) {
+  if (const CCharDataFull* rec = SettingsRecord()) {
     for (size_t k = 0; k < m_brushSetSource.size(); ++k) m_brushSetSource[k] = rec->m_param[size_t(kBrushSetParams[k])];
   }
 }

@@ -10,6 +10,7 @@
 #include "convert/driver/tablet_ink.h"
 #include "core/canvas/box_drawing.h"
 #include "core/canvas/dc_line_sink.h"
+#include "core/document/doc_windows.h"
 #include "core/document/tmb_doc.h"
 #include "core/path/stroke_work.h"
 #include "core/state/draw_state.h"
@@ -63,6 +64,7 @@ void CTmbView::OnDraw(tmb::DeviceContext& dc) {
 void CTmbView::EmptyDrawStep() {}
 
 int CTmbView::PaintCharacterView(tmb::DeviceContext& dc) {
+  ShownCharacterFollowsDocument(m_nKind);
   CEditedCharacter* shown = ShownCharacter();
   if (!shown) return -1;
   BusyScope busy(*this);

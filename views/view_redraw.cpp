@@ -1,6 +1,7 @@
 // The full redraws of the drawing view that commands ask for: the stepped redraw that lets
 // the character grow into its display values, and the rebuild of the brush outline.
 #include "brush/outline/outline_document.h"
+#include "core/document/doc_windows.h"
 #include "core/document/tmb_doc.h"
 #include "core/state/draw_state.h"
 #include "views/stepped_display.h"
@@ -17,15 +18,18 @@ constexpr int kRedrawAlways = 2;
 }  // namespace
 
 void CTmbView::RedrawInSteps(int force) {
+  ShownCharacterFollowsDocument(m_nKind);
   CEditedCharacter* shown = ShownCharacter();
-  if (!shown) return;
+  CCharDataFull* settings = SettingsRecord();
+  if (!shown || !settings) return;
   CCharDataFull& rec = shown->m_char;
-  if (rec.m_param[kParamDisplayMode] != m_nLastDisplayMode) force = 1;
-  m_nLastDisplayMode = rec.m_param[kParamDisplayMode];
+  if (settings->m_param[kParamDisplayMode] != m_nLastDisplayMode) force = 1;
+  m_nLastDisplayMode = settings->m_param[kParamDisplayMode];
   {
     // The record gets its own display values back however the painting ends, so that no
-    // save or later paint can see a stepped value.
-    CSteppedDisplay steps(rec.m_param);
+    // save or later paint can see a stepped value. The steps are the document's settings,
+    // which each paint draws under.
+    CSteppedDisplay steps(settings->m_param);
     const int mode = gDrawState.m_nRedrawSteps;
     const bool stepped =
         mode == kRedrawAlways || (mode == kRedrawAfterStrokes && rec.m_nPoints > shown->m_nLastPainted);
@@ -43,7 +47,7 @@ void CTmbView::RedrawInSteps(int force) {
 }
 
 void CTmbView::ShowOriginalLineDrawMode() {
-  CCharDataFull* rec = DrawnRecord();
+  CCharDataFull* rec = SettingsRecord();
   if (!rec) return;
   rec->m_param[kParamPenMode] = 1;
   rec->m_nOutlineDirty = 1;
@@ -52,13 +56,14 @@ void CTmbView::ShowOriginalLineDrawMode() {
 }
 
 int CTmbView::TogglePointDisplay(int toggle) {
-  CCharDataFull* rec = DrawnRecord();
+  CCharDataFull* rec = SettingsRecord();
   if (!rec) return 0;
   if (toggle == 1) rec->m_param[kParamShowPoints] = rec->m_param[kParamShowPoints] ? 0 : 1;
   return rec->m_param[kParamShowPoints];
 }
 
 void CTmbView::RebuildOutline() {
+  ShownCharacterFollowsDocument(m_nKind);
   CEditedCharacter* shown = ShownCharacter();
   if (!shown) return;
   COutlineDocument outline{shown->m_pFloatPoints.get()};

@@ -35,7 +35,7 @@ void CTmbView::SetUpPalette(tmb::DeviceContext& dc) {
   WarnAboutDisplay();
   OpenTablet();
   InitDrawing(dc);
-  if (CCharDataFull* rec = DrawnRecord()) {
+  if (CCharDataFull* rec = SettingsRecord()) {
     // After the settings of the set-up, which would take the palette display's mode away.
     if (gDrawState.m_bPaletteDevice) rec->m_param[kParamLineModeMask] = 1;
     rec->m_effect.m_strFile = rec->m_text[kTextEffectFile];
@@ -104,7 +104,7 @@ void CTmbView::BindBrushState() {
 }
 
 void CTmbView::SaveParamsToBrushState() {
-  CCharDataFull* rec = DrawnRecord();
+  CCharDataFull* rec = SettingsRecord();
   if (!rec || !IsDrawingWindowIndex(m_nIndex)) return;
   CBrushState& state = gBrushStates[m_nIndex];
   state.m_param = rec->m_param;
@@ -113,7 +113,7 @@ void CTmbView::SaveParamsToBrushState() {
 }
 
 void CTmbView::LoadParamsFromBrushState() {
-  CCharDataFull* rec = DrawnRecord();
+  CCharDataFull* rec = SettingsRecord();
   if (!rec || !IsDrawingWindowIndex(m_nIndex)) return;
   const CBrushState& state = gBrushStates[m_nIndex];
   rec->m_brushValues[kBrushRenderRequest] = state.m_bRenderRequest;

@@ -94,11 +94,15 @@ int CTmbView::ApplyStyleCommand(int id) {
 }
 
 int CTmbView::ApplyStylePreset(tmb::DeviceContext& dc, int id) {
-  CCharDataFull* rec = DrawnRecord();
+  // The style's values are the document's settings, which the paint draws what the window
+  // shows under.
+  CCharDataFull* rec = SettingsRecord();
+  CCharDataFull* drawn = DrawnRecord();
   // An id without a style changes nothing: the user's settings stay as they were.
-  if (!rec || !StyleApplies(id)) return 0;
+  if (!rec || !drawn || !StyleApplies(id)) return 0;
   const CStyleSavedValues saved = SaveStyleValues(*rec);
   const bool styled = SetStyleValues(*rec, id, SlotIndex(), saved);
+  drawn->m_bConvertRequested = 1;
   StyleWindows().ReloadShapeSheet();
   PrepareOffscreenDCs(dc);
   PaintCharacterView(dc);
@@ -110,8 +114,11 @@ int CTmbView::ApplyStylePreset(tmb::DeviceContext& dc, int id) {
 }
 
 int CTmbView::RenderPresetSheet(tmb::DeviceContext& dc, int id) {
-  CCharDataFull* rec = DrawnRecord();
-  if (!rec || !m_pBrushState) return -1;
+  // Each picture's values are the document's settings, under which the window's character
+  // is painted.
+  CCharDataFull* rec = SettingsRecord();
+  CCharDataFull* drawn = DrawnRecord();
+  if (!rec || !drawn || !m_pBrushState) return -1;
   const SheetPictures pictures(id);
   const int count = pictures.count();
   if (count <= 0) return -1;
@@ -121,7 +128,7 @@ int CTmbView::RenderPresetSheet(tmb::DeviceContext& dc, int id) {
   const ParamBlock base = rec->m_param;
   PresetSheetOutput& output = SheetOutput();
   tmb::Rect bounds;
-  rec->GetBoundRect(bounds);
+  drawn->GetBoundRect(bounds);
   output.GrowSaveArea(bounds);
   if (output.Begin(*rec, count) < 0) {
     rec->m_param = before;
@@ -135,7 +142,7 @@ int CTmbView::RenderPresetSheet(tmb::DeviceContext& dc, int id) {
     rec->m_param = base;
     const std::string name = pictures.Apply(rec->m_param, written);
     PrepareOffscreenDCs(dc);
-    rec->m_bConvertRequested = 1;
+    drawn->m_bConvertRequested = 1;
     const int painted = PaintCharacterView(dc);
     ReleaseOffscreenDCs();
     if (painted == -1) break;

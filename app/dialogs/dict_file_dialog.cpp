@@ -9,6 +9,7 @@
 #include "app/dialogs/font_page.h"
 #include "app/tmb_app.h"
 #include "convert/driver/tablet_ink.h"
+#include "core/document/doc_windows.h"
 #include "core/document/tmb_doc.h"
 #include "core/file/path_helpers.h"
 #include "core/state/draw_state.h"
@@ -92,7 +93,10 @@ void CDictFileDlg::OnNotify(tmb::ui::DialogWindow& window, int id, tmb::ui::Noti
 }
 
 CEditedCharacter* CDictFileDlg::TargetDocument(CTmbView*& view) const {
-  view = CTmbView::ViewOfKind(m_nWindow ? kKindDrawB : kKindDrawA);
+  const int kind = m_nWindow ? kKindDrawB : kKindDrawA;
+  view = CTmbView::ViewOfKind(kind);
+  // A writing box shown in the window works under the document's settings as they are.
+  ShownCharacterFollowsDocument(kind);
   CEditedCharacter* doc = view ? view->ShownCharacter() : nullptr;
   if (!doc) tmb::Beep();
   return doc;
@@ -141,11 +145,13 @@ void CDictFileDlg::Expand(tmb::ui::DialogWindow& window) {
   CEditedCharacter* doc = TargetDocument(view);
   if (!doc) return;
   // The detail values chosen in this run are the ones the expansion uses; OK, which it
-  // ends with, keeps them in the record.
-  ParamBlock& p = doc->m_char.m_param;
+  // ends with, keeps them in the document's settings, which a writing box shown in its
+  // place then takes.
+  ParamBlock& p = view->SettingsRecord()->m_param;
   p[kDictScaleParam] = m_bFit;
   p[kDictCentreParam] = m_bCentre;
   p[kDictPercentParam] = m_nScale;
+  ShownCharacterFollowsDocument(view->m_nKind);
   if (ExpandTextCharacters(*doc, text) != 1) return;
   // The strokes written before are gone with the expansion: the redraw drops the ink
   // they were, and the expanded characters are no ink to be read again.
@@ -194,10 +200,11 @@ void CDictFileDlg::EditDetails() {
 }
 
 int RunDictionaryDialog(CTmbView* view) {
-  CEditedCharacter* doc = view ? view->ShownCharacter() : nullptr;
-  if (!doc) return -1;
+  // The placement values are settings, the document's also while a writing box is shown.
+  CCharDataFull* rec = view ? view->SettingsRecord() : nullptr;
+  if (!rec) return -1;
   CDictFileDlg& dlg = gDictFileDlg;
-  ParamBlock& p = doc->m_char.m_param;
+  ParamBlock& p = rec->m_param;
   dlg.m_nWindow = view->m_nKind == kKindDrawB ? 1 : 0;
   dlg.m_bFit = p[kDictScaleParam];
   dlg.m_bCentre = p[kDictCentreParam];

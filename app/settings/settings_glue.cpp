@@ -4,7 +4,6 @@
 #include "app/dialogs/pen_dialogs.h"
 #include "app/frame_command_helpers.h"
 #include "app/tmb_app.h"
-#include "core/document/edited_character.h"
 #include "core/record/char_data_full.h"
 #include "core/state/draw_state.h"
 #include "core/state/mouse_speed.h"
@@ -92,10 +91,10 @@ bool IsAutoRegistrationOn() { return gDrawState.m_toolPanel.m_bShown != 0; }
 
 int RunAutoRegistrationCommand() {
   CTmbView* view = CommandView();
-  // What the window shows: in window A the writing box while the panel is up.
-  CEditedCharacter* shown = view ? view->ShownCharacter() : nullptr;
-  if (!shown) return 0;
-  return RunAutoRegistration(shown->m_char, [view] { view->RepaintNow(); });
+  // A setting of the document, which the repaint draws what the window shows under.
+  CCharDataFull* settings = view ? view->SettingsRecord() : nullptr;
+  if (!settings) return 0;
+  return RunAutoRegistration(*settings, [view] { view->RepaintNow(); });
 }
 
 int RunAutoRegistration(CCharDataFull& record, const std::function<void()>& repaintNow) {

@@ -41,3 +41,9 @@ CCharDataFull* ShownRecordOfKind(int kind) {
   CEditedCharacter* shown = ShownCharacterOfKind(kind);
   return shown ? &shown->m_char : nullptr;
 }
+
+void ShownCharacterFollowsDocument(int kind) {
+  CTmbDoc* doc = TmbDocOfKind(kind);
+  CEditedCharacter* shown = ShownCharacterOfKind(kind);
+  if (doc && shown && shown != doc) shown->TakeSettingsOf(doc->m_char);
+}

@@ -47,3 +47,8 @@ CCharDataFull* DrawnRecordOfKind(int kind);
 CEditedCharacter* ShownCharacterOfKind(int kind);
 // Its drawn record, or null.
 CCharDataFull* ShownRecordOfKind(int kind);
+// Settings are the document's alone: a writing box shown in window kind takes its
+// document's settings as they are now, before it is painted, written in or confirmed,
+// so that a setting changed while the mode is on shows in the box and in its picture.
+// The box's own points and edit frames stay; nothing is copied back.
+void ShownCharacterFollowsDocument(int kind);

@@ -35,6 +35,9 @@ int CEditedCharacter::Undo() {
 
 void CEditedCharacter::TakeSettingsOf(const CCharDataFull& record) {
   if (&record == &m_char) return;
+  // Taken before every paint: the outline is built again only when the brush changed.
+  const bool brushChanged = m_char.m_param != record.m_param || m_char.m_brushValues != record.m_brushValues ||
+                            m_char.m_valueTable != record.m_valueTable;
   m_char.CopySettingsAndNames(record);
   // What a character data file holds of a character besides its points: the box's file,
   // written by a confirm, holds it as window A's would.
@@ -46,5 +49,5 @@ void CEditedCharacter::TakeSettingsOf(const CCharDataFull& record) {
   m_char.m_textFont = record.m_textFont;
   m_char.m_brushValues = record.m_brushValues;
   m_char.m_bEverySample = record.m_bEverySample;
-  m_char.m_nOutlineDirty = 1;
+  if (brushChanged) m_char.m_nOutlineDirty = 1;
 }

@@ -9,13 +9,22 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QScrollBar>
+#include <QSplitter>
+#include <QTest>
 #include <functional>
 #include <string>
 
 #include "app/app_fixture.h"
+#include "app/colour_page_clicks.h"
+#include "app/dialogs/colour_page.h"
+#include "app/dialogs/dict_file_dialog.h"
 #include "app/dialogs/file_select_dialog.h"
 #include "app/kind_lookup.h"
+#include "app/settings/set_scroll_bar.h"
+#include "app/settings/set_view.h"
+#include "app/sheets/shape_sheet.h"
 #include "app/tmb_document.h"
+#include "convert/driver/dictionary_runs.h"
 #include "core/file/file_select.h"
 #include "export/sheet/ani_base_page.h"
 #include "export/sheet/ani_p_sheet.h"
@@ -438,6 +447,23 @@ TEST_F(WritingBoxRoad, AnAnimationShownInTheModeWritesItsFramesNotTheBox) {
   EXPECT_EQ(Panel().m_bShown, 1);
   EXPECT_EQ(Box().m_nPoints, 0);
   EXPECT_EQ(RecordPoints(Record(kKindDrawA)), PointsOfPart(x, 1));
+  // Each frame is drawn under its own settings, in the mode as outside it: the same run
+  // with the mode left writes the same pictures.
+  ASSERT_TRUE(ToggleRegistration());
+  const std::filesystem::path outside = dir / "outside";
+  std::filesystem::create_directories(outside);
+  ASSERT_TRUE(Choose({"动画", "ファイル"}));
+  qobject_cast<QLineEdit*>(page()->Control(320))->setText(QString::fromStdString(outside.string()));
+  qobject_cast<QAbstractButton*>(page()->Control(CAniPage::kConfirm))->click();
+  ASSERT_TRUE(Choose({"动画", "基本設定"}));
+  qobject_cast<QAbstractButton*>(page()->Control(CAniBasePage::kShowButton))->click();
+  QCoreApplication::processEvents();
+  for (int i = 1; i <= 3; ++i) {
+    const std::string name = "ani_0" + std::to_string(i) + ".png";
+    EXPECT_EQ(QImage(QString::fromStdString((frames / name).string())),
+              QImage(QString::fromStdString((outside / name).string())))
+        << name;
+  }
   EXPECT_TRUE(messages.ids.empty());
 }
 
@@ -616,4 +642,113 @@ TEST_F(WritingBoxRoad, ACopyBetweenTheWindowsInTheModeTakesAndFillsTheBox) {
 }
 
 }  // namespace
+// A brush setting changed while the mode is on is the document's, and the writing box is
+// drawn under it at once: widening the brush on the settings panel's 宽度 row, or turning
+// the ink blue on 形状 > 色彩, shows in the box as window A paints it, and the next
+// 確定･保存 writes the picture with it (the wider brush; the pictures are black and
+// white), where the one confirmed before the change has the old brush.
+TEST_F(WritingBoxRoad, ABrushSettingChangedInTheModeShowsInTheBoxAndItsPicture) {
+  using Counts = bool (*)(int r, int g, int b);
+  const auto widenOnTheRow = [this] {
+    auto* settings = qobject_cast<CSetView*>(FrameOfKind(kKindDrawA)->splitter()->widget(2));
+    ASSERT_TRUE(settings);
+    int row = 0;
+    while (row < settings->rowCount() && settings->RowLabel(row) != "宽度") ++row;
+    ASSERT_LT(row, settings->rowCount());
+    CSetScrollBar* bar = settings->rowBar(row);
+    ASSERT_TRUE(bar->isVisible());
+    const int32_t before = Record(kKindDrawA).m_param[3];
+    // Clicks on the bar's groove beside its right arrow, each a page wider.
+    for (int i = 0; i < 10; ++i) QTest::mouseClick(bar, Qt::LeftButton, {}, {bar->width() - bar->height() - 3, bar->height() / 2});
+    ASSERT_GT(Record(kKindDrawA).m_param[3], before + 20);
+  };
+  const auto blueInk = [this] {
+    ASSERT_TRUE(Choose({"形状", "色彩"}));
+    auto* sheetFrame = qobject_cast<CShapePropSheetFrame*>(frame()->m_pSheetFrameA.data());
+    ASSERT_TRUE(sheetFrame);
+    CColorPage* page = sheetFrame->m_pSheet->colourPage();
+    ASSERT_TRUE(page);
+    SetColourPage(*page, true, 0xFF0000, 0xFFFFFF);
+    sheetFrame->hide();
+    QCoreApplication::processEvents();
+  };
+  const struct {
+    const char* what;
+    std::function<void()> change;
+    Counts counts;  // a pixel of the ink the change brings more of
+    const char *before, *after;  // the characters confirmed
+    const char* picture;  // the name the pictures are left under, null for none
+  } cases[] = {
+      {"wider on the 宽度 row", widenOnTheRow, [](int r, int g, int) { return r < 128 && g < 128; }, "一", "二", "width"},
+      // The registration's pictures are black and white: the colour shows in the box only.
+      {"blue ink", blueInk, [](int r, int g, int b) { return b > 0xA0 && r < 0x60 && g < 0x60; }, "三", "四", nullptr},
+  };
+  const auto inBox = [this](Counts counts) {
+    const Surface* back = view->BackBuffer();
+    const Rect w = Panel().m_rcWriting;
+    int n = 0;
+    for (int py = w.top; py < w.bottom; ++py) {
+      for (int px = w.left; px < w.right; ++px) {
+        const Colour c = back->GetPixel(px, py);
+        n += c != kInvalidColour && counts(RedOf(c), GreenOf(c), BlueOf(c));
+      }
+    }
+    return n;
+  };
+  const auto inPicture = [this](const char* character, Counts counts, const std::string& name) {
+    QImage image(QString::fromStdString((pictures / ("__" + std::string(character) + ".bmp")).string()), "BMP");
+    EXPECT_FALSE(image.isNull()) << character;
+    SaveImageForViewing(image, name);
+    int n = 0;
+    for (int py = 0; py < image.height(); ++py) {
+      for (int px = 0; px < image.width(); ++px) n += counts(qRed(image.pixel(px, py)), qGreen(image.pixel(px, py)), qBlue(image.pixel(px, py)));
+    }
+    return n;
+  };
+  Open(x);
+  ASSERT_TRUE(ToggleRegistration());
+  SetOptions(false);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    WriteTen();
+    const int boxBefore = inBox(c.counts);
+    Confirm(c.before);
+    WriteTen();
+    EXPECT_EQ(inBox(c.counts), boxBefore) << "the same cross under the same brush";
+    c.change();
+    const int boxAfter = inBox(c.counts);
+    EXPECT_GT(boxAfter, boxBefore * 13 / 10 + 300) << "the box as window A paints it";
+    Confirm(c.after);
+    if (!c.picture) continue;
+    const std::string name = std::string("writing_box_setting_changed_") + c.picture;
+    const int pictureBefore = inPicture(c.before, c.counts, name + "_before");
+    const int pictureAfter = inPicture(c.after, c.counts, name + "_after");
+    EXPECT_GT(pictureAfter, pictureBefore * 13 / 10 + 300);
+  }
+  EXPECT_TRUE(messages.ids.empty());
+}
+
+// The dictionary's placement chosen in 设置 > 辞書 > 詳細設定 while the mode is on is a
+// setting of the document, as outside the mode: the box's paints and leaving the mode
+// keep it.
+TEST_F(WritingBoxRoad, TheDictionarysPlacementChosenInTheModeIsTheDocumentsSetting) {
+  Open(x);
+  ASSERT_TRUE(ToggleRegistration());
+  ASSERT_NE(Record(kKindDrawA).m_param[kDictPercentParam], 80);
+  dialogs.Then([](ui::DialogWindow& d) {
+    ScriptedDialogs::Click(d, CDictFileDlg::kDetailButton);
+    return ScriptedDialogs::PressOk(d);
+  });
+  dialogs.Then([](ui::DialogWindow& d) {
+    ScriptedDialogs::Type(d, 664, "80");
+    return ScriptedDialogs::PressOk(d);
+  });
+  ASSERT_TRUE(Choose({"设置", "辞書"}));
+  EXPECT_EQ(Record(kKindDrawA).m_param[kDictPercentParam], 80);
+  WriteTen();
+  ASSERT_TRUE(ToggleRegistration());
+  EXPECT_EQ(Record(kKindDrawA).m_param[kDictPercentParam], 80);
+  EXPECT_TRUE(messages.ids.empty());
+}
+
 }  // namespace tmb::test

@@ -7,6 +7,7 @@
 
 #include "convert/driver/tablet_ink.h"
 #include "core/canvas/work_canvas.h"
+#include "core/document/doc_windows.h"
 #include "core/document/tmb_doc.h"
 #include "core/path/stroke_path.h"
 #include "core/state/draw_state.h"
@@ -44,6 +45,8 @@ void CTmbView::OnLButtonDown(tmb::Point device) {
   const int x = p.x - gDrawState.m_ptCanvasOrigin.x, y = p.y - gDrawState.m_ptCanvasOrigin.y;
   ClientDC dc(*this);
   if (RouteRegistrationMouse(dc, x, y, kMousePress)) return;
+  // The stroke is drawn live under the settings as they are now.
+  ShownCharacterFollowsDocument(m_nKind);
   CEditedCharacter* shown = ShownCharacter();
   if (!shown || shown->m_char.m_param[kParamDisplayMode] != 0) return;
   if (m_nMode == kModeEdit) {

@@ -177,6 +177,8 @@ void CTmbView::NextCharacter(tmb::DeviceContext& dc) {
 
 int CTmbView::ConfirmAndSave(tmb::DeviceContext& dc) {
   CRegistrationPanel& panel = Panel();
+  // The character data file beside the picture holds the settings as they are now.
+  ShownCharacterFollowsDocument(m_nKind);
   CEditedCharacter* box = ShownCharacter();
   if (!box || box != panel.m_pBox.get()) return 0;
   // With nothing written, the picture the box took in is the character's picture.
