@@ -161,7 +161,12 @@ int CCharData::CopySettingsWithDialog(int source, bool second) {
   const int pair = second ? 1 : 0;
   if (source == 0) {
     const bool fromStartFile = dialog.m_nSource == 0 && gDrawState.m_nStartLoadMode == 2;
-    return ApplySettingsCopy(gCharSlots[(fromStartFile ? 4 : 0) + pair], dialog);
+    const CCharData& slot = gCharSlots[(fromStartFile ? 4 : 0) + pair];
+    // The character part fills what this record's window shows (the writing box in
+    // window A's place while registration is on).
+    const int kind = second ? 2 : 0;
+    CCharDataFull* shown = DrawnRecordOfKind(kind) == this ? ShownRecordOfKind(kind) : nullptr;
+    return ApplySettingsCopy(slot, dialog, slot, shown ? static_cast<CCharData&>(*shown) : *this);
   }
   CCharDataFull* a = DrawnRecordOfKind(0);
   CCharDataFull* b = DrawnRecordOfKind(2);

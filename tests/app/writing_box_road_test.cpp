@@ -24,6 +24,7 @@
 #include "app/settings/set_view.h"
 #include "app/sheets/shape_sheet.h"
 #include "app/tmb_document.h"
+#include "core/record/char_slots.h"
 #include "convert/driver/dictionary_runs.h"
 #include "core/file/file_select.h"
 #include "export/sheet/ani_base_page.h"
@@ -639,6 +640,15 @@ TEST_F(WritingBoxRoad, ACopyBetweenTheWindowsInTheModeTakesAndFillsTheBox) {
   EXPECT_EQ(RecordPoints(Record(kKindDrawB)), written);
   EXPECT_EQ(RecordPoints(Record(kKindDrawA)), ownA);
   EXPECT_EQ(RecordPoints(Box()), written);
+  // The standard settings' character (the settings' own, with no points) empties the box.
+  frame()->ActivateViewOfKind(kKindDrawA, 0);
+  dialogs.Then([](ui::DialogWindow& d) {
+    ScriptedDialogs::Check(d, 404, true);  // 文字数据
+    return ScriptedDialogs::PressOk(d);
+  });
+  ASSERT_TRUE(Choose({"设置", "標準設定"}));
+  EXPECT_EQ(Box().m_nPoints, gCharSlots[0].m_nPoints);
+  EXPECT_EQ(RecordPoints(Record(kKindDrawA)), ownA);
 }
 
 }  // namespace
