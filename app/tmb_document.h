@@ -14,7 +14,7 @@ class CTmbDocument final : public tmb::ui::Document {
   CTmbDocument();
 
   CTmbDoc& engine() { return m_doc; }
-  // The drawn record of the window.
+  // The document's drawn record, never a writing box shown in its window's place.
   CCharDataFull* DrawnRecord() { return &m_doc.m_char; }
   // The drawn record says whether pen input or an edit changed it since the last file.
   bool IsModified() const override { return m_doc.m_char.m_bModified != 0; }

@@ -512,6 +512,7 @@ class CTmbView : public tmb::ui::View, public COutlinePreviewView, public CPrint
     bool mine_;
   };
 
+  // The drawn record of what the window shows (ShownCharacter); null while it has none.
   CCharDataFull* DrawnRecord() const;
   // The feature markers and the analysis overlay of the last conversion, into the back
   // buffer.

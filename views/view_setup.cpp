@@ -69,7 +69,7 @@ void CTmbView::InitDrawing(tmb::DeviceContext& dc) {
   // A record that a file filled keeps the file's settings.
   if (doc && doc->m_char.m_nLoadState != 2) doc->m_char.LoadSettingsFromSlot(m_nKind != kKindDrawA);
   // A writing box shown before the first paint draws under the settings now in place.
-  if (CEditedCharacter* box = ShownCharacter(); doc && box != doc) box->TakeSettingsOf(doc->m_char);
+  ShownCharacterFollowsDocument(m_nKind);
   m_nIndex = m_nKind != kKindDrawA ? 1 : 0;
   if (doc) doc->m_nIndex = m_nIndex;
   SaveParamsToBrushState();

@@ -35,7 +35,6 @@ class CTmbDoc : public CEditedCharacter {
   // character, with the file it belongs to, or the writing box shown in its place, which
   // belongs to none.
   void TempSave(const CEditedCharacter& shown);
-  void TempSave() { TempSave(*this); }
   // The temporary save back into what the window shows; the document's own character
   // takes the file of the copy with it. 0 when there is none.
   int ReadTempSave(CEditedCharacter& shown);

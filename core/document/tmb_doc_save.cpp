@@ -39,7 +39,7 @@ std::string FileOfWindows() {
   const std::string& current = gDrawState.m_szCharFilePath;
   if (current.empty()) return {};
   for (CTmbDoc* doc : CharWindowDocs()) {
-    if (doc && doc->m_szOrigin != current) return {};
+    if (doc && !doc->HasPath()) return {};
   }
   return current;
 }

@@ -137,8 +137,8 @@ class CCharData {
   void CopySettingsByCategory(int category, const CCharData* src);
   void LoadSettingsFromSlot(bool second);
   int CopySettingsWithDialog(int source, bool second);
-  int ApplySettingsCopy(const CCharData& source, const CStdSettingDlg& dialog);
-  // The same with the character's points taken from pointsFrom into pointsTo.
+  // Copies from source the settings the dialog ticks; its character part takes the points
+  // of pointsFrom into pointsTo (what the windows show, the writing box in A's place).
   int ApplySettingsCopy(const CCharData& source, const CStdSettingDlg& dialog, const CCharData& pointsFrom,
                         CCharData& pointsTo);
 

@@ -181,10 +181,6 @@ int CCharData::CopySettingsWithDialog(int source, bool second) {
                      : a->ApplySettingsCopy(*b, dialog, *shownB, *shownA);
 }
 
-int CCharData::ApplySettingsCopy(const CCharData& source, const CStdSettingDlg& dialog) {
-  return ApplySettingsCopy(source, dialog, source, *this);
-}
-
 int CCharData::ApplySettingsCopy(const CCharData& source, const CStdSettingDlg& dialog, const CCharData& pointsFrom,
                                  CCharData& pointsTo) {
   SnapshotSettings();

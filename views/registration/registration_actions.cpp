@@ -222,12 +222,9 @@ int CTmbView::ConfirmAndSave(tmb::DeviceContext& dc) {
     // is the box's, not the document's, whose file and flags stay as they are.
     std::filesystem::path data = std::filesystem::path(path);
     data.replace_extension(kDataExtension);
-    const std::vector<CTmbDoc*> docs = CharWindowDocs();
+    const size_t windows = CharWindowDocs().size();
     std::vector<CCharDataFull*> parts;
-    for (size_t i = 0; i < docs.size(); ++i) {
-      const bool windowA = gDrawState.m_charWindowKinds[i] == kKindDrawA;
-      parts.push_back(windowA ? &box->m_char : docs[i] ? &docs[i]->m_char : nullptr);
-    }
+    for (size_t i = 0; i < windows; ++i) parts.push_back(ShownRecordOfKind(gDrawState.m_charWindowKinds[i]));
     if (WriteCharacterParts(data.string(), parts) != 1) return 0;
   }
   NextCharacter(dc);

@@ -274,7 +274,7 @@ TEST_F(CharDocument, ACopyBroughtBackBelongsToTheFileItsCharacterCameFrom) {
        earlier, ""},
       {"undo of an edit after the open", kSelectAtoA_BtoB, 0, [](CTmbDoc& a) { a.SaveUndoCopy(); }, true, file,
        file},
-      {"temporary save after the open", kSelectAtoA_BtoB, 0, [](CTmbDoc& a) { a.TempSave(); }, false, file, file},
+      {"temporary save after the open", kSelectAtoA_BtoB, 0, [](CTmbDoc& a) { a.TempSave(a); }, false, file, file},
       {"a window the open did not reach", kSelectBtoB, 0, [](CTmbDoc&) {}, true, earlier, ""},
       {"an open of settings alone", kSelectAtoA_BtoB, 1, [](CTmbDoc&) {}, true, earlier, earlier},
   };
@@ -284,7 +284,7 @@ TEST_F(CharDocument, ACopyBroughtBackBelongsToTheFileItsCharacterCameFrom) {
     gDrawState.m_szCharFilePath = earlier;
     A().m_szOrigin = B().m_szOrigin = earlier;
     A().SaveUndoCopy();
-    A().TempSave();
+    A().TempSave(A());
     gFileSelect.m_nMode = c.mode;
     ASSERT_EQ(A().LoadFile(file, c.settingsOnly), 1);
     c.afterOpen(A());
@@ -825,7 +825,7 @@ TEST_F(CharDocument, OneTouchConversionTakesSettingsAndKeepsThePath) {
 TEST_F(CharDocument, ANewDocumentForgetsItsPathAndCopies) {
   SetPoints(A().m_char, kPart1);
   A().SaveUndoCopy();
-  A().TempSave();
+  A().TempSave(A());
   A().m_szOrigin = "/earlier.wdf";
   A().m_work.m_nPoints = 5;
   EXPECT_EQ(RecordPoints(A().m_base[kBaseUndo]), kPart1);

@@ -351,7 +351,7 @@ TEST_F(CharDefaultsTest, SettingsCopyResultByChecks) {
     dialog.m_bGuide = c.guide;
     dialog.m_bCharacter = c.character;
     dialog.m_bEffect = c.effect;
-    EXPECT_EQ(rec->ApplySettingsCopy(*src, dialog), c.result) << c.name;
+    EXPECT_EQ(rec->ApplySettingsCopy(*src, dialog, *src, *rec), c.result) << c.name;
     EXPECT_EQ(rec->m_param[0], c.brush ? 11 : 0) << c.name;
     EXPECT_EQ(rec->m_param[23], c.other ? 12 : 0) << c.name;
     EXPECT_EQ(rec->m_param[191], c.shape ? 13 : 0) << c.name;
