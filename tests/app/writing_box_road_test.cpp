@@ -87,6 +87,13 @@ class WritingBoxRoad : public AppTest {
     ASSERT_TRUE(Choose({"文件", "打开"}));
   }
   bool ToggleRegistration() { return Choose({"编辑", "手書き文字登録"}); }
+  // Opens file, enters the mode and sets whether a confirm also saves a character data file.
+  bool EnterTheModeOn(const std::filesystem::path& file, bool saveData) {
+    Open(file);
+    if (!ToggleRegistration()) return false;
+    SetOptions(saveData);
+    return true;
+  }
   std::string Title() const { return frame()->windowTitle().toStdString(); }
   static CCharDataFull& Record(int kind) { return *GetCharDocumentOfKind(kind)->DrawnRecord(); }
   // The writing box.
@@ -279,9 +286,7 @@ TEST_F(WritingBoxRoad, WindowBTakesAStrokeAnywhereWhileTheModeIsOn) {
 // Window B edited in the mode and a confirm that writes a character data file beside its
 // picture: the file is the box's, so B's edits are still unsaved to X and the close asks.
 TEST_F(WritingBoxRoad, EditsOfWindowBAreStillUnsavedAfterAConfirmWroteACharacterDataFile) {
-  Open(x);
-  ASSERT_TRUE(ToggleRegistration());
-  SetOptions(true);
+  ASSERT_TRUE(EnterTheModeOn(x, true));
   WriteInBBelowTheBox();
   ASSERT_TRUE(GetCharDocumentOfKind(kKindDrawB)->IsModified());
   frame()->ActivateViewOfKind(kKindDrawA, 0);
@@ -300,9 +305,7 @@ TEST_F(WritingBoxRoad, EditsOfWindowBAreStillUnsavedAfterAConfirmWroteACharacter
 TEST_F(WritingBoxRoad, TheWritingBoxHoldsOnlyWhatIsWrittenWhateverWasOpenedBeforeOrDuringTheMode) {
   for (const bool writtenFirst : {false, true}) {
     SCOPED_TRACE(writtenFirst ? "十 written, then Y opened" : "Y opened, then 十 written");
-    Open(x);
-    ASSERT_TRUE(ToggleRegistration());
-    SetOptions(false);
+    ASSERT_TRUE(EnterTheModeOn(x, false));
     if (writtenFirst) WriteTen();
     Open(y);
     if (!writtenFirst) WriteTen();
@@ -324,9 +327,7 @@ TEST_F(WritingBoxRoad, TheWritingBoxHoldsOnlyWhatIsWrittenWhateverWasOpenedBefor
 TEST_F(WritingBoxRoad, ACharacterDataFileAConfirmWroteIsNotTheDocumentsFile) {
   for (const bool openInMode : {false, true}) {
     SCOPED_TRACE(openInMode ? "Y opened in the mode" : "X open");
-    Open(x);
-    ASSERT_TRUE(ToggleRegistration());
-    SetOptions(true);
+    ASSERT_TRUE(EnterTheModeOn(x, true));
     if (openInMode) Open(y);
     const std::filesystem::path file = openInMode ? y : x;
     WriteTen();
@@ -584,9 +585,7 @@ TEST_F(WritingBoxRoad, SavingInTheModeWritesTheDocumentNotTheBox) {
 // Cancel keeps the program, the mode and the box as they were; Yes confirms the writing
 // under the name the user gives, and the program closes.
 TEST_F(WritingBoxRoad, ExitingWithUnconfirmedWritingAsksAndCancelKeepsTheModeAndTheBox) {
-  Open(x);
-  ASSERT_TRUE(ToggleRegistration());
-  SetOptions(false);
+  ASSERT_TRUE(EnterTheModeOn(x, false));
   WriteTen();
   const std::vector<WdfPoint> written = RecordPoints(Box());
   const FolderFiles before = FilesUnder(dir.path());
@@ -715,9 +714,7 @@ TEST_F(WritingBoxRoad, ABrushSettingChangedInTheModeShowsInTheBoxAndItsPicture) 
     }
     return n;
   };
-  Open(x);
-  ASSERT_TRUE(ToggleRegistration());
-  SetOptions(false);
+  ASSERT_TRUE(EnterTheModeOn(x, false));
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     WriteTen();
