@@ -150,6 +150,15 @@ class WritingBoxRoad : public AppTest {
   }
   // File > save, then: every file on disk is as it was, but the one the title names,
   // which holds what the two windows show.
+  // The title names no file, and 保存 asks for a name (cancelled) and writes nothing.
+  void ExpectNoFileNamedAndTheSaveAsking() {
+    EXPECT_EQ(Title().find(".wdf"), std::string::npos) << Title();
+    const FolderFiles before = FilesUnder(dir.path());
+    const size_t asked = chooser.asked.size();
+    EXPECT_TRUE(Choose({"文件", "保存"}));
+    EXPECT_EQ(chooser.asked.size(), asked + 1) << "the save asks for a name";
+    EXPECT_EQ(FilesUnder(dir.path()), before);
+  }
   void SaveAndExpectOnlyTheNamedFileWritten() {
     const FolderFiles before = FilesUnder(dir.path());
     const std::string named = gDrawState.m_szCharFilePath;
@@ -398,12 +407,7 @@ TEST_F(WritingBoxRoad, AnOpenThatFillsOneWindowLeavesTheSaveAskingForAName) {
       SaveAndExpectOnlyTheNamedFileWritten();
       continue;
     }
-    EXPECT_EQ(Title().find(".wdf"), std::string::npos) << Title();
-    const FolderFiles before = FilesUnder(dir.path());
-    const size_t asked = chooser.asked.size();
-    EXPECT_TRUE(Choose({"文件", "保存"}));
-    EXPECT_EQ(chooser.asked.size(), asked + 1) << "the save asks for a name";
-    EXPECT_EQ(FilesUnder(dir.path()), before);
+    ExpectNoFileNamedAndTheSaveAsking();
   }
   fileMode(kSelectAtoA_BtoB);
   EXPECT_TRUE(messages.ids.empty());
@@ -526,12 +530,7 @@ TEST_F(WritingBoxRoad, UndoOrTemporaryReadInWindowBDuringTheModeNamesNoFileAfter
     EXPECT_EQ(Title().find(".wdf"), std::string::npos) << Title();
     ASSERT_TRUE(ToggleRegistration());
     QCoreApplication::processEvents();
-    EXPECT_EQ(Title().find(".wdf"), std::string::npos) << Title();
-    const FolderFiles before = FilesUnder(dir.path());
-    const size_t asked = chooser.asked.size();
-    EXPECT_TRUE(Choose({"文件", "保存"}));
-    EXPECT_EQ(chooser.asked.size(), asked + 1) << "the save asks for a name";
-    EXPECT_EQ(FilesUnder(dir.path()), before);
+    ExpectNoFileNamedAndTheSaveAsking();
   }
   EXPECT_TRUE(messages.ids.empty());
 }
