@@ -42,6 +42,8 @@ std::vector<tmb::ui::Binding> CLayoutDlg::Bindings() {
 }
 
 void CLayoutDlg::OnInitDialog(tmb::ui::DialogWindow& window) {
+  // OK runs the layout.
+  window.SetControlText(tmb::ui::kIdOk, "実行");
   auto* note = new QLabel(
       QStringLiteral("※レイアウトコマンドは[部分編集]モードで設定した領域枠の箇所のみに対して効果を及ぼします。"),
       &window);

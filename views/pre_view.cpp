@@ -323,8 +323,8 @@ bool CPre_View::AutoScroll(tmb::DeviceContext& dc, tmb::Point device) {
 }
 
 void CPre_View::OnLButtonUp(tmb::Point) {
-  // A click hides the frame; a release after a press beside the paper leaves it alone.
-  if (m_nDrag == 1) {
+  // Only a drag leaves its frame: a click, on the paper or beside it, takes it away.
+  if (m_nDrag < 2) {
     ClientDC dc(*this);
     HideSelection(dc.dc());
   }

@@ -19,14 +19,18 @@ constexpr int kKindEditor = 1;
 
 tmb::Rect Paper() { return {0, 0, gWorkCanvas.m_width, gWorkCanvas.m_height}; }
 
-// The image editor's region: valid while its frame is shown.
+// The image editor's region: set while its frame is shown.
 class EditorTarget final : public CAreaTarget {
  public:
   bool GetRegion(tmb::Rect& region) override {
     CBmpViewWindow* window = CBmpViewWindow::Instance();
-    if (!window || window->editor().m_nFrameState != 1) return false;
+    if (!window) return false;
     region = window->editor().m_region;
     return true;
+  }
+  bool HasRegion() override {
+    CBmpViewWindow* window = CBmpViewWindow::Instance();
+    return window && window->editor().m_nFrameState == 1;
   }
   void SetRegion(const tmb::Rect& region) override {
     CBmpViewWindow* window = CBmpViewWindow::Instance();
@@ -39,14 +43,18 @@ class EditorTarget final : public CAreaTarget {
   void SelectWhole() override { SetRegion(Paper()); }
 };
 
-// The preview's selection: valid while its frame is shown.
+// The preview's selection: set while its frame is shown.
 class PreviewTarget final : public CAreaTarget {
  public:
   bool GetRegion(tmb::Rect& region) override {
     CPre_View* view = CPre_View::Instance();
-    if (!view || view->m_nFrameShown != 1) return false;
+    if (!view) return false;
     region = view->m_rcSelect;
     return true;
+  }
+  bool HasRegion() override {
+    CPre_View* view = CPre_View::Instance();
+    return view && view->m_nFrameShown == 1;
   }
   void SetRegion(const tmb::Rect& region) override {
     CPre_View* view = CPre_View::Instance();
@@ -95,7 +103,8 @@ std::vector<tmb::ui::Binding> CAreaSettingDlg::Bindings() {
       UnsignedEdit(CAreaSettingState::kBottom, &s.m_nBottom, 0, PaperHeight(), "下"),
       PushButton(kTakeCurrent, "現位置を入力"),
       PushButton(kSetByHand, "設定"),
-      PushButton(kSetWhole, "全体を領域に設定"),
+      Label(0, "全体を領域に"),
+      PushButton(kSetWhole, "設定"),
       PushButton(kRecord, "記録"),
       SelectList(kList, &m_lines, false, "ダブルクリックで再設定 (５０個まで記録でき、次回起動時も有効です。)"),
       PushButton(kDelete, "削除"),
@@ -180,7 +189,7 @@ void CAreaSettingDlg::OnNotify(tmb::ui::DialogWindow& window, int id, tmb::ui::N
       window.form()->UpdateData(false);
       break;
     case kRecord: {
-      const bool valid = Target()->GetRegion(region);
+      const bool valid = Target()->HasRegion() && Target()->GetRegion(region);
       if (valid) region.Normalize();
       if (s.Record(valid, region)) ShowList(window);
       break;

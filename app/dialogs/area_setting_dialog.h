@@ -13,8 +13,11 @@
 class CAreaTarget {
  public:
   virtual ~CAreaTarget() = default;
-  // The view's region; false when it has none.
+  // The view's region as it stands, its frame shown or not; false when the view is not
+  // open.
   virtual bool GetRegion(tmb::Rect& region) = 0;
+  // Whether the view's region is set: its frame is shown.
+  virtual bool HasRegion() = 0;
   // Makes region the view's region (valid) and redraws the view.
   virtual void SetRegion(const tmb::Rect& region) = 0;
   // The whole picture (the image editor) or the whole paper (the preview) as region.

@@ -13,11 +13,13 @@
 #include "platform/service/messages.h"
 #include "platform/text/code_page.h"
 #include "platform/ui/binding_form.h"
+#include "resources/string_table.h"
 
 namespace {
 
 constexpr int kScriptEdit = 102;
 constexpr int kMsgSuffixFolder = 61548;
+constexpr int kMsgOpenTitle = 62067;
 constexpr char kScriptFilter[] = "(ef*.txt)|ef*.txt|(*.txt)|*.txt|(*.*)|*.*||";
 
 // Scripts show in the text font of the drawing state.
@@ -67,6 +69,9 @@ std::vector<tmb::ui::Binding> COneTouchEffectForm::Bindings() {
   };
 }
 
+// OK runs the script on the editor's region.
+void COneTouchEffectForm::OnInitDialog(tmb::ui::DialogWindow& window) { window.SetControlText(tmb::ui::kIdOk, "実行"); }
+
 bool COneTouchEffectForm::OnValidate(tmb::ui::DialogWindow& window) {
   if (IsSafeSuffix(m_strSuffix)) return true;
   tmb::ShowMessage(kMsgSuffixFolder, tmb::kMsgOk, {m_strSuffix});
@@ -80,6 +85,7 @@ void COneTouchEffectForm::OpenScript(tmb::ui::DialogWindow& window) {
   const std::string current = ResolveStoredPath(m_values.m_strFile);
   choice.folder = GetDirectoryOfPath(current);
   choice.fileName = "*.txt";
+  choice.title = tmb::LoadStringText(kMsgOpenTitle);
   std::string path;
   if (!tmb::Choosers().OpenFile(choice, path)) return;
   m_strFile = path;

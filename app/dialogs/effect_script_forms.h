@@ -33,6 +33,7 @@ class COneTouchEffectForm final : public tmb::ui::ModalDialog {
 
  protected:
   std::vector<tmb::ui::Binding> Bindings() override;
+  void OnInitDialog(tmb::ui::DialogWindow& window) override;
   void OnNotify(tmb::ui::DialogWindow& window, int id, tmb::ui::Notify code) override;
   bool OnValidate(tmb::ui::DialogWindow& window) override;
 

@@ -69,10 +69,11 @@ CBatchResult RunBatchEffect(CBmpView& view, const std::vector<std::string>& path
     result.refused = true;
     return result;
   }
-  // Each file starts from the same definition: what one run leaves (dialog values, the
-  // paper colour) must not change the next.
+  // Each file starts from the same definition: what one run leaves (the detail values
+  // that end it, the paper colour) must not change the next.
   CEffectDef start;
   start.CopyFrom(view.m_effectDef);
+  size_t taken = 0;
   {
     tmb::CancellableProgress progress;
     for (size_t i = 0; i < paths.size(); ++i) {
@@ -81,6 +82,7 @@ CBatchResult RunBatchEffect(CBmpView& view, const std::vector<std::string>& path
         break;
       }
       view.m_effectDef.CopyFrom(start);
+      ++taken;
       const std::string out = BatchOutputName(paths[i], suffix);
       if (view.ProcessPictureFile(paths[i], out, 0)) {
         result.written.push_back(out);
@@ -90,7 +92,12 @@ CBatchResult RunBatchEffect(CBmpView& view, const std::vector<std::string>& path
       tmb::Progress().SetPos(int((i + 1) * 100 / paths.size()));
     }
   }
-  view.m_effectDef.CopyFrom(start);
+  // The batch leaves the definition as a run leaves it, on the detail values, but on the
+  // paper colour it started with.
+  if (taken > 0) {
+    view.m_effectDef.CopyFrom(start);
+    view.m_effectDef.ApplyDetailValues();
+  }
   const std::string done = std::to_string(result.written.size());
   const std::string total = std::to_string(paths.size());
   tmb::ShowMessage(result.cancelled ? kMsgBatchCancelled : kMsgBatchDone, tmb::kMsgOk,

@@ -27,6 +27,7 @@ int BatchOneTouchEffect(CBmpView& view);
 
 // Runs view's definition on every picture of paths in order, each from the definition as
 // it was at the start, with progress and a cancel between files; the editor's pictures
-// are left alone. Asks first (default No) when an output would replace a chosen picture,
+// are left alone. The definition ends on the detail values, as after one run, with the
+// paper colour it had at the start. Asks first (default No) when an output would replace a chosen picture,
 // the empty suffix included. Tells the user what was written and what was skipped.
 CBatchResult RunBatchEffect(CBmpView& view, const std::vector<std::string>& paths);

@@ -94,19 +94,22 @@ void CBmpView::OnKillFocus() {}
 void CBmpView::RegionDown(tmb::Point p) {
   m_nEdgeHit = HitRegionEdge(p);
   m_nInsideHit = m_nEdgeHit ? 0 : HitRegionInside(p);
-  if (m_nEdgeHit || m_nInsideHit) {
-    HideRegionFrame();
-    // The picture is saved for undo only once the block leaves its place: a grip that moves
-    // nothing keeps the undo of the operation before.
+  // A grip on the frame keeps it shown: it stays the region's until the block is dropped.
+  // The picture is saved for undo only once the block leaves its place: a grip that moves
+  // nothing keeps the undo of the operation before.
+  if ((m_nEdgeHit || m_nInsideHit) && Copy()) {
     m_bLifted = 0;
-    if (Copy()) {
-      // Only the part on the picture was lifted: the move and the stretch go from its corner.
-      m_region = {m_ptLift.x, m_ptLift.y, m_ptLift.x + m_sizeClip.cx, m_ptLift.y + m_sizeClip.cy};
-      m_ptGrab = {p.x - m_ptLift.x, p.y - m_ptLift.y};
-      m_nMode = m_nEdgeHit ? kModeStretch : kModeMove;
-      m_nFloatState = kFloatNone;
-      return;
+    // Only the part on the picture was lifted: the move and the stretch go from its corner.
+    const tmb::Rect lifted{m_ptLift.x, m_ptLift.y, m_ptLift.x + m_sizeClip.cx, m_ptLift.y + m_sizeClip.cy};
+    if (m_region != lifted) {
+      HideRegionFrame();
+      m_region = lifted;
+      ShowRegionFrame();
     }
+    m_ptGrab = {p.x - m_ptLift.x, p.y - m_ptLift.y};
+    m_nMode = m_nEdgeHit ? kModeStretch : kModeMove;
+    m_nFloatState = kFloatNone;
+    return;
   }
   HideRegionFrame();
   if (m_nRubberBand == 0) {
@@ -208,6 +211,9 @@ void CBmpView::MergeWindowColours() {
 void CBmpView::LiftMove(tmb::Point p) {
   tmb::Point ref = m_nMode == kModeStretch ? p : tmb::Point{p.x - m_ptGrab.x, p.y - m_ptGrab.y};
   if (!InCanvas(ref)) return;
+  // The block is drawn over the frame's place: the frame inverts what it covers, so it is
+  // taken off first and drawn again where the drop leaves the region.
+  HideRegionFrame();
   if (!m_bLifted) {
     SaveUndoImage();
     m_bLifted = 1;
@@ -241,28 +247,31 @@ void CBmpView::LiftUp(tmb::Point p) {
   auto saveUnlessLifted = [&] {
     if (!lifted) SaveUndoImage();
   };
+  HideRegionFrame();
+  // A stretch leaves the region where it was, a move takes it along; a move that went off
+  // the picture or nowhere leaves no frame.
+  bool frame = true;
   m_nFloatState = kFloatCommit;
   if (!InCanvas(ref)) {
     tmb::Beep();
     if (lifted) Undo();
-    if (m_nMode == kModeMove) HideRegionFrame();
+    frame = m_nMode != kModeMove;
   } else if (m_nMode == kModeStretch) {
     const int w = ref.x - m_region.left, h = ref.y - m_region.top;
     if (std::abs(w) > kMinStretchSpan && std::abs(h) > kMinStretchSpan) {
       saveUnlessLifted();
       DrawFloat(m_region.left, m_region.top, w, h, m_sizeClip);
-      m_region = {m_region.left, m_region.top, m_region.left + w, m_region.top + h};
-      m_region.Normalize();
     }
   } else if (ShortSpan(p.x - m_ptPress.x, p.y - m_ptPress.y, kClickSpan)) {
     if (lifted) Undo();
-    HideRegionFrame();
+    frame = false;
     m_ptLastRef = m_ptPress;
   } else {
     saveUnlessLifted();
     DrawFloatAt(ref.x, ref.y);
     PlaceRegionAt(ref.x, ref.y);
   }
+  if (frame) ShowRegionFrame();
   Modified();
   m_nMode = kModeRegion;
   m_nFloatState = kFloatNone;
@@ -282,8 +291,8 @@ bool CBmpView::HitRegionInside(tmb::Point p) {
   if (m_nFrameState != 1) return false;
   tmb::Rect r = m_region;
   r.Normalize();
-  // The whole picture cannot be dragged about: a region covering it takes no grip.
-  if (r.left <= 0 && r.top <= 0 && r.right >= gWorkCanvas.m_width && r.bottom >= gWorkCanvas.m_height) return false;
+  // The whole picture cannot be dragged about: a band drawn over all of it takes no grip.
+  if (r == tmb::Rect{0, 0, gWorkCanvas.m_width - 1, gWorkCanvas.m_height - 1}) return false;
   if (!r.Contains(p)) return false;
   m_ptGrab = {p.x - r.left, p.y - r.top};
   return true;

@@ -203,20 +203,27 @@ void CBmplView::PaintCell(tmb::Point pixel, tmb::Colour colour) {
   m_pArea->viewport()->update();
 }
 
-void CBmplView::TakeColourAt(tmb::Point view) {
-  // The colour comes from the picture, never from the grey surround around it.
+tmb::Colour CBmplView::ShownColourAt(tmb::Point view) const {
+  // What the drawing puts there: a pixel of the picture, else the surround.
   const tmb::Surface* source = Source();
   const tmb::Size size = SourceSize();
   const tmb::Point pixel{view.x / m_nZoom, view.y / m_nZoom};
-  if (!source || view.x < 0 || view.y < 0 || pixel.x >= size.cx || pixel.y >= size.cy) return;
+  if (!source || !gDrawState.m_bViewsReady || !gDrawState.m_bImageEditorOpened || view.x < 0 || view.y < 0 ||
+      pixel.x >= size.cx || pixel.y >= size.cy) {
+    return kSurround;
+  }
   const tmb::Point origin = PanelOrigin();
   const tmb::Colour colour = source->GetPixel(pixel.x + origin.x, pixel.y + origin.y);
-  if (colour == tmb::kInvalidColour) return;
+  return colour == tmb::kInvalidColour ? kSurround : colour;
+}
+
+void CBmplView::TakeColourAt(tmb::Point view) {
+  const tmb::Colour colour = ShownColourAt(view);
   gDrawState.m_crRightClick = colour;
   if (!m_pFixDlg) m_pFixDlg = new CFixColorDlg();
   m_bBusy = 1;
   m_pFixDlg->m_colours.SetSlotColour(0, colour);
-  if (!IsFixColourDialogShown()) m_pFixDlg->Create(this);
+  ShowFixColourDialog();
   m_pFixDlg->m_colours.Refresh(-1);
   m_bBusy = 0;
 }
@@ -224,11 +231,21 @@ void CBmplView::TakeColourAt(tmb::Point view) {
 bool CBmplView::IsFixColourDialogShown() const { return m_pFixDlg && m_pFixDlg->window() && m_pFixDlg->window()->isVisible(); }
 
 void CBmplView::ToggleFixColourDialog() {
-  if (!m_pFixDlg) m_pFixDlg = new CFixColorDlg();
   if (IsFixColourDialogShown()) {
     m_pFixDlg->window()->hide();
-  } else if (m_pFixDlg->window()) {
-    m_pFixDlg->window()->show();
+  } else {
+    ShowFixColourDialog();
+  }
+}
+
+void CBmplView::ShowFixColourDialog() {
+  if (!m_pFixDlg) m_pFixDlg = new CFixColorDlg();
+  // A box once made and then hidden is shown again; only the first showing makes it.
+  if (QWidget* box = m_pFixDlg->window()) {
+    // As on its first showing, the box comes up with the keyboard.
+    box->show();
+    box->raise();
+    box->activateWindow();
   } else {
     m_pFixDlg->Create(this);
   }

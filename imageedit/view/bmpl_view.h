@@ -46,7 +46,8 @@ class CBmplView : public tmb::ui::View {
   bool PaintPixelAt(tmb::Point view, bool white);
   // Fills pixel's zoom x zoom square on the window.
   void PaintCell(tmb::Point pixel, tmb::Colour colour);
-  // The picture's colour under view point becomes the right-click and correction colour.
+  // The colour the window shows at view point (the picture's or the surround's) becomes
+  // the right-click and correction colour, and the correction colour box is shown.
   void TakeColourAt(tmb::Point view);
 
   // The correction colour box: shown or hidden (command 32855).
@@ -68,6 +69,10 @@ class CBmplView : public tmb::ui::View {
 
  private:
   void PrepareClientDC(tmb::DeviceContext& dc);
+  // Shows the correction colour box, made on its first showing.
+  void ShowFixColourDialog();
+  // The colour the window shows at view point.
+  tmb::Colour ShownColourAt(tmb::Point view) const;
   tmb::Size SourceSize() const;
   const tmb::Surface* Source() const;
 

@@ -1,9 +1,12 @@
 // The layout and move-all commands of the edit menu in the running application: 二 in
 // window A laid out through its frames, moved as a whole, saved and read back.
+#include <QAbstractButton>
+
 #include "app/app_fixture.h"
 #include "app/kind_lookup.h"
 #include "resources/command_ids.h"
 #include "support/temp_dir.h"
+#include "support/ui/menu_path.h"
 #include "views/layout_dialogs.h"
 #include "views/tmb_view.h"
 
@@ -77,6 +80,20 @@ TEST_F(EditLayout, TheFramedStrokesOfWindowAAreAlignedMovedSavedAndReadBack) {
   EXPECT_EQ(a.m_pFlags[0], 1);
   EXPECT_EQ(a.m_pFlags[2], 1);
   EXPECT_TRUE(messages.ids.empty());
+}
+
+// The layout dialog's OK says what it does: it runs the layout.
+TEST_F(EditLayout, TheLayoutDialogsOkReadsRun) {
+  ASSERT_TRUE(Start());
+  ShowAndPaint();
+  QString ok;
+  dialogs.Then([&ok](ui::DialogWindow& d) {
+    ok = qobject_cast<QAbstractButton*>(d.Control(ui::kIdOk))->text();
+    return ui::kIdCancel;
+  });
+  ASSERT_TRUE(ChooseMenuItem(frame()->menuBar(), {"编辑", "框", "排列"}));
+  EXPECT_EQ(dialogs.shown, std::vector<int>{276});
+  EXPECT_EQ(ok, QStringLiteral("実行"));
 }
 
 }  // namespace

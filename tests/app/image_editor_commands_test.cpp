@@ -164,7 +164,7 @@ TEST_F(ImageEditorCommands, TheZoomPaintsTheSourcePixelUnderAClickAndNothingOuts
   EXPECT_FALSE(zoom->PaintPixelAt({extent, 7}, false));
   EXPECT_FALSE(zoom->PaintPixelAt({-1, 7}, false));
   EXPECT_FALSE(zoom->PaintPixelAt({10, gWorkCanvas.m_height * 4 + 5}, false));
-  // A right click takes the picture's colour, whatever the window shows around it.
+  // A right click takes the colour the window shows there.
   zoom->TakeColourAt({10, 7});
   EXPECT_EQ(gDrawState.m_crRightClick, kRed);
 }

@@ -89,7 +89,7 @@ TEST_F(PreViewTest, ThePictureIsWhiteBeforeAnyPaint) {
   EXPECT_EQ(view->PrintSelection(), (Rect{0, 0, kPaperWidth, kPaperHeight}));
 }
 
-TEST_F(PreViewTest, ADragLeavesItsFrameAndAPressBesideThePaperStartsNothing) {
+TEST_F(PreViewTest, ADragLeavesItsFrameAndAClickBesideThePaperTakesItAway) {
   Open(700, 900);
   PenEvents events(viewport(), clock);
   Drag({40, 50}, {140, 120});
@@ -103,12 +103,14 @@ TEST_F(PreViewTest, ADragLeavesItsFrameAndAPressBesideThePaperStartsNothing) {
   EXPECT_GE(inverted, 30);
   const int framed = PixelsOffThePicture();
 
-  // In the margin left of the paper.
+  // In the margin left of the paper: no new selection, and only a drag leaves a frame.
   events.Press(QPoint(10, 100));
-  events.Release(QPoint(10, 100));
-  EXPECT_EQ(view->m_rcSelect, (Rect{40, 50, 140, 120}));
   EXPECT_EQ(view->m_nFrameShown, 1);
   EXPECT_EQ(PixelsOffThePicture(), framed);
+  events.Release(QPoint(10, 100));
+  EXPECT_EQ(view->m_rcSelect, (Rect{40, 50, 140, 120}));
+  EXPECT_EQ(view->m_nFrameShown, 0);
+  EXPECT_EQ(PixelsOffThePicture(), 0);
 }
 
 TEST_F(PreViewTest, AClickLeavesNoFrameAndNoSelection) {

@@ -49,14 +49,16 @@ std::vector<std::string> LinesOf(DialogWindow& d) {
 class FakeTarget final : public CAreaTarget {
  public:
   bool GetRegion(Rect& r) override {
-    r = region;
-    return valid;
+    if (open) r = region;
+    return open;
   }
+  bool HasRegion() override { return open && valid; }
   void SetRegion(const Rect& r) override { given.push_back(r); }
   void SelectWhole() override { given.push_back({-1, -1, -1, -1}); }
 
   Rect region{10, 20, 110, 220};
-  bool valid = true;
+  bool open = true;   // the view exists
+  bool valid = true;  // its frame is shown
   std::vector<Rect> given;
 };
 
@@ -172,13 +174,15 @@ TEST_F(RegionDialog, SixtyBoxesOfTheProfileShowAsTheFortyNineNewest) {
 }
 
 TEST_F(RegionDialog, TheButtonsTakeAndGiveTheViewsRegion) {
-  target.valid = false;
+  target.open = false;
   EXPECT_TRUE(Run([&](DialogWindow& d) {
+    ScriptedDialogs::Click(d, CAreaSettingDlg::kTakeCurrent);
+    EXPECT_EQ(TextOf(d, CAreaSettingState::kLeft), QStringLiteral("100")) << "no view to take from";
+    // A region whose frame is hidden is taken, but it is not set, so it is not recorded.
+    target.open = true;
+    target.valid = false;
     ScriptedDialogs::Click(d, CAreaSettingDlg::kRecord);
     EXPECT_EQ(ListOf(d)->count(), 0);
-    ScriptedDialogs::Click(d, CAreaSettingDlg::kTakeCurrent);
-    EXPECT_EQ(TextOf(d, CAreaSettingState::kLeft), QStringLiteral("100")) << "no region to take";
-    target.valid = true;
     ScriptedDialogs::Click(d, CAreaSettingDlg::kTakeCurrent);
     EXPECT_EQ(TextOf(d, CAreaSettingState::kWidth), QStringLiteral("100"));
     ScriptedDialogs::Type(d, CAreaSettingState::kLeft, "30");

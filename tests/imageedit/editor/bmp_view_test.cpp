@@ -404,11 +404,22 @@ TEST_F(ImageEditor, APrintPreviewHidesTheCanvasBarUntilItEnds) {
   EXPECT_EQ(host.commands, (std::vector<int>{32958, 32959}));
 }
 
-TEST_F(ImageEditor, ARegionCoveringThePictureTakesNoGrip) {
+// Only a region of the whole picture as a band gives it, (0, 0) to the last pixel in
+// either order, takes no grip.
+TEST_F(ImageEditor, ARegionOfTheWholePictureTakesNoGrip) {
   view.m_nFrameState = 1;
-  for (Rect whole : {Rect{0, 0, kWidth, kHeight}, Rect{kWidth, kHeight, 0, 0}, Rect{-5, -5, kWidth + 5, kHeight + 5}}) {
-    view.m_region = whole;
-    EXPECT_FALSE(view.HitRegionInside({50, 50}));
+  const struct {
+    Rect region;
+    bool gripped;
+  } cases[] = {
+      {{0, 0, kWidth - 1, kHeight - 1}, false},
+      {{kWidth - 1, kHeight - 1, 0, 0}, false},
+      {{0, 0, kWidth - 1, kHeight - 2}, true},
+      {{0, 0, kWidth, kHeight}, true},
+  };
+  for (const auto& c : cases) {
+    view.m_region = c.region;
+    EXPECT_EQ(view.HitRegionInside({50, 50}), c.gripped) << c.region.right << "," << c.region.bottom;
   }
   view.m_region = {0, 0, kWidth - 1, kHeight};
   EXPECT_TRUE(view.HitRegionInside({50, 60}));
@@ -426,9 +437,10 @@ TEST_F(ImageEditor, ALiftedRegionHangingOffThePictureMovesAndStretchesFromThePar
     const char* name;
     Point press, release;
     Rect lifted;  // where the part on the picture ends
+    Rect region;  // where the region then stands: a stretch leaves it on the part lifted
   } cases[] = {
-      {"moved", {20, 20}, {40, 35}, {20, 15, 70, 65}},
-      {"stretched by the right edge", {50, 20}, {100, 80}, {0, 0, 100, 80}},
+      {"moved", {20, 20}, {40, 35}, {20, 15, 70, 65}, {20, 15, 70, 65}},
+      {"stretched by the right edge", {50, 20}, {100, 80}, {0, 0, 100, 80}, {0, 0, 50, 50}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -442,7 +454,7 @@ TEST_F(ImageEditor, ALiftedRegionHangingOffThePictureMovesAndStretchesFromThePar
     // The block's corners land on the corners of what was lifted, (0, 0)-(50, 50).
     EXPECT_EQ(view.m_bmpWork.GetPixel(to.left, to.top), start.GetPixel(0, 0));
     EXPECT_EQ(view.m_bmpWork.GetPixel(to.right - 1, to.bottom - 1), start.GetPixel(49, 49));
-    EXPECT_EQ(view.m_region, to);
+    EXPECT_EQ(view.m_region, c.region);
     view.Undo();
     EXPECT_TRUE(SamePixels(view.m_bmpWork, start));
   }

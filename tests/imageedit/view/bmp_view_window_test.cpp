@@ -118,9 +118,10 @@ TEST_F(EditorMouse, AStretchIsDrawnOnlyPastNinePixelsBothWays) {
   tmb::test::SavePictureForViewing(v.m_bmpWork, "image_editor_stretched");
   v.Undo();
   EXPECT_TRUE(SamePixels(v.m_bmpWork, before));
+  EXPECT_EQ(v.m_region, (Rect{20, 20, 80, 60})) << "the stretch leaves the region where it was";
+  EXPECT_EQ(v.m_nFrameState, 1);
 
   // Released short of ten pixels: nothing is committed, the place stays empty until undo.
-  Drag({20, 20}, {80, 60});
   events->Press(At({80, 40}));
   events->Move(At({100, 45}));
   events->Release(At({25, 45}));
@@ -154,6 +155,28 @@ TEST_F(EditorMouse, AShortMoveAndUndoRestoreThePictureExactly) {
   tmb::test::SavePictureForViewing(v.m_bmpWork, "image_editor_moved");
   v.Undo();
   EXPECT_TRUE(SamePixels(v.m_bmpWork, before));
+}
+
+// A band drawn over the whole picture takes no grip: a press inside it starts a new band
+// and the picture stays where it is. One pixel less is gripped.
+TEST_F(EditorMouse, ABandOverTheWholePictureTakesNoGrip) {
+  CBmpView& v = Open(kWidth + 200, kHeight + 200).editor();
+  const Surface before = Snapshot();
+  Drag({0, 0}, {kWidth - 1, kHeight - 1});
+  ASSERT_EQ(v.m_region, (Rect{0, 0, kWidth - 1, kHeight - 1}));
+  ASSERT_EQ(v.m_nFrameState, 1);
+  events->Press(At({50, 40}));
+  EXPECT_EQ(v.m_nMode, CBmpView::kModeRegion);
+  events->Move(At({90, 70}));
+  events->Move(At({120, 90}));
+  events->Release(At({120, 90}));
+  EXPECT_TRUE(SamePixels(v.m_bmpWork, before));
+  EXPECT_EQ(v.m_region, (Rect{50, 40, 120, 90}));
+
+  Drag({0, 0}, {kWidth - 1, kHeight - 2});
+  events->Press(At({50, 40}));
+  EXPECT_EQ(v.m_nMode, CBmpView::kModeMove);
+  events->Release(At({50, 40}));
 }
 
 TEST_F(EditorMouse, APasteReleasedOffThePictureOrRightClickedAddsNothing) {
