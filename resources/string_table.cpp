@@ -63,7 +63,7 @@ constexpr StringEntry kStrings[] = {
     {61548, "The suffix \"%1\" names a folder: the pictures of a run over many files are written beside "
             "the pictures they come from. Enter a suffix without \"/\" or \"\\\"."},
     {61549, "An SVG or SWF picture is made from the strokes of drawing window A or B, which this "
-            "window does not have: nothing was saved. Save its picture as BMP, PNG, JPEG or GIF."},
+            "window does not have: nothing was saved. Save its picture as %1."},
     {61550, "Characters A and B fall into more than %1 divisions: their strokes were not paired, "
             "and the morph was not prepared."},
     {61560, "The font \"%1\" could not be read: its characters are not drawn as outlines."},

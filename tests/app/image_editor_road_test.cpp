@@ -187,7 +187,9 @@ TEST_F(ImageEditorRoad, ARunLengthBmpOfAnotherEditorOpensByTheMenu) {
 }
 
 // The editor's save offers SVG as the drawing windows' does, but an SVG (or SWF) picture
-// is made from a drawing window's strokes: choosing it writes nothing and says why.
+// is made from a drawing window's strokes: choosing it writes nothing and says why, and
+// names the picture formats to save as instead: those the dialog's list offered, on a
+// display of full colour and on one of 256 colours (whose list offers BMP alone).
 TEST_F(ImageEditorRoad, SavingTheEditorsPictureAsSvgSaysWhyNothingWasWritten) {
   ASSERT_TRUE(Start());
   Surface picture;
@@ -195,17 +197,36 @@ TEST_F(ImageEditorRoad, SavingTheEditorsPictureAsSvgSaysWhyNothingWasWritten) {
   picture.Fill(kRed);
   ASSERT_NE(OpenPicture(picture, "red.bmp"), nullptr);
   gDrawState.m_nSaveRange = 0;
-  for (const char* name : {"red.svg", "red.swf"}) {
-    SCOPED_TRACE(name);
-    const std::filesystem::path out = dir / name;
-    chooser.Next(out.string());
-    messages.ids.clear();
-    ASSERT_TRUE(ChooseMenuItem(frame()->menuBar(), {"画像ﾌｧｲﾙ", "保存"}));
-    ASSERT_FALSE(chooser.asked.empty());
-    EXPECT_NE(chooser.asked.back().filter.find("*.svg"), std::string::npos) << "the filter offers SVG";
-    EXPECT_FALSE(std::filesystem::exists(out));
-    EXPECT_EQ(messages.ids, std::vector<int>{61549});
+  struct Format {
+    const char* name;     // as the message names it
+    const char* pattern;  // as the list offers it
+  };
+  const Format formats[] = {{"BMP", "*.bmp"}, {"PNG", "*.png"}, {"JPEG", "*.jpg"}, {"GIF", "*.gif"}};
+  for (int palette : {0, 1}) {
+    gDrawState.m_bPaletteDevice = palette;
+    for (const char* name : {"red.svg", "red.swf"}) {
+      SCOPED_TRACE(std::string(name) + (palette ? " on 256 colours" : ""));
+      const std::filesystem::path out = dir / name;
+      chooser.Next(out.string());
+      messages.ids.clear();
+      messages.texts.clear();
+      ASSERT_TRUE(ChooseMenuItem(frame()->menuBar(), {"画像ﾌｧｲﾙ", "保存"}));
+      ASSERT_FALSE(chooser.asked.empty());
+      const std::string& filter = chooser.asked.back().filter;
+      if (!palette) {
+        EXPECT_NE(filter.find("*.svg"), std::string::npos) << "the list offers SVG";
+      }
+      EXPECT_FALSE(std::filesystem::exists(out));
+      ASSERT_EQ(messages.ids, std::vector<int>{61549});
+      const std::string& text = messages.texts.front();
+      for (const Format& f : formats) {
+        const bool offered = filter.find(f.pattern) != std::string::npos;
+        EXPECT_EQ(text.find(f.name) != std::string::npos, offered) << f.name << " in: " << text << "\n" << filter;
+      }
+      EXPECT_NE(text.find("BMP"), std::string::npos) << "a format to save as is named";
+    }
   }
+  gDrawState.m_bPaletteDevice = 0;
 }
 
 // The editor stays open for the program's life: neither its window icon (a double click
