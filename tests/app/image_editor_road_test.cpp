@@ -229,6 +229,55 @@ TEST_F(ImageEditorRoad, SavingTheEditorsPictureAsSvgSaysWhyNothingWasWritten) {
   gDrawState.m_bPaletteDevice = 0;
 }
 
+// A floating paste of a block that reaches past the bottom of the paper: the block is cut
+// at the paper's edge as it is drawn, so the border below the paper stays as the editor
+// painted it, both while the block hangs over it and after it has moved away (a block
+// drawn over the border left a trail there, which only a repaint took away).
+TEST_F(ImageEditorRoad, AFloatingPasteIsDrawnOnThePaperOnlyAndLeavesNoTrailBelowIt) {
+  ASSERT_TRUE(Start());
+  ShowAndPaint();
+  Surface picture;
+  ASSERT_TRUE(picture.Create(120, 240, PixelFormat::kColour32));
+  picture.Fill(kBlue);
+  CBmpViewWindow* window = OpenPicture(picture, "blue.bmp");
+  ASSERT_NE(window, nullptr);
+  CBmpView& editor = window->editor();
+  window->ScrollBy(-100000, -100000);
+  DragOver({10, 10, 110, 210});
+  ASSERT_EQ(editor.m_region, (Rect{10, 10, 110, 210}));
+  ASSERT_TRUE(ChooseMenuItem(frame()->menuBar(), {"画像編集", "コピー"}));
+  ASSERT_TRUE(ChooseMenuItem(frame()->menuBar(), {"画像編集", "貼り付け"}));
+  ASSERT_EQ(editor.m_nMode, CBmpView::kModeFloat);
+
+  // The bottom of the paper in sight, with the border below it.
+  window->ScrollBy(0, 100000);
+  const Point scroll = window->ScrollPosition();
+  const Point o = gDrawState.m_ptCanvasOrigin;
+  const int paperBottom = o.y + gWorkCanvas.m_height - scroll.y;  // in the window
+  auto inWindow = [&](int x, int y) { return QPoint(x + o.x - scroll.x, y + o.y - scroll.y); };
+  auto belowPaper = [&] { return window->viewport()->grab().toImage().copy(0, paperBottom, 300, 20); };
+  const QImage border = belowPaper();
+  ASSERT_EQ(border.height(), 20) << "the border below the paper is in sight";
+  ASSERT_GE(paperBottom - 250, 0) << "the window shows the block above the paper's bottom";
+
+  mouse->Hover(inWindow(40, gWorkCanvas.m_height - 260));
+  mouse->Hover(inWindow(50, gWorkCanvas.m_height - 60));
+  const QImage shown = window->viewport()->grab().toImage();
+  EXPECT_EQ(shown.pixelColor(inWindow(60, gWorkCanvas.m_height - 10)), QColor(Qt::blue)) << "the block is drawn";
+  EXPECT_EQ(belowPaper(), border) << "nothing of the block is drawn below the paper";
+  mouse->Hover(inWindow(50, gWorkCanvas.m_height - 250));
+  EXPECT_EQ(belowPaper(), border) << "no trail of the block is left below the paper";
+  Surface seen;
+  ASSERT_TRUE(SurfaceFromImage(window->viewport()->grab().toImage(), seen));
+  SavePictureForViewing(seen, "image_editor_floating_paste_at_the_bottom");
+
+  // Put down there, the block fills the paper to its bottom edge.
+  mouse->Press(inWindow(50, gWorkCanvas.m_height - 60));
+  mouse->Release(inWindow(50, gWorkCanvas.m_height - 60));
+  EXPECT_EQ(editor.m_bmpWork.GetPixel(50, gWorkCanvas.m_height - 1), kBlue);
+  EXPECT_EQ(belowPaper(), border);
+}
+
 // The editor stays open for the program's life: neither its window icon (a double click
 // on it closes other windows), nor Ctrl+F4, nor the greyed item of its window menu closes
 // it. So the picture the main window's title names is the one the editor still shows,
