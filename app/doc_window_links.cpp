@@ -7,10 +7,10 @@
 #include "core/bitmap/palettes.h"
 #include "core/canvas/work_canvas.h"
 #include "core/record/param_block.h"
+#include "export/picture/picture_read_message.h"
 #include "export/picture/picture_read_result.h"
 #include "imageedit/editor/background_pictures.h"
 #include "imageedit/view/bmp_view_window.h"
-#include "platform/service/messages.h"
 #include "views/tmb_view.h"
 
 namespace {
@@ -45,7 +45,7 @@ void CDocWindowLinks::LoadImageIntoView(int kind, int picture) {
   // A picture the file names but that is gone is passed over; a damaged one is told.
   if (read == kPictureNotOpened) return;
   if (read != kPictureRead) {
-    tmb::ShowMessage(read == kPictureNoMemory ? 62043 : 62048);
+    ShowPictureReadFailure(read, size);
     return;
   }
   if (!fromFile) return;

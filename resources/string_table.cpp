@@ -48,6 +48,8 @@ constexpr StringEntry kStrings[] = {
             "characters are kept with the window and saved with it.\n%1"},
     {61523, "The window's temporary character store could not be removed (its folder may not be "
             "written, or another program holds it): what it holds stays.\n%1"},
+    {61530, "This picture is %1 x %2 pixels, too large to open: the largest picture this program opens "
+            "holds %3 pixels (such as %4 x %4), and none of its sides is longer than %5 pixels."},
     {61540, "The effect script file could not be read:\n%1"},
     {61541, "The effect script file is larger than %1 bytes and was not read:\n%2"},
     {61542, "The effect script file names no effect:\n%1"},
@@ -61,7 +63,7 @@ constexpr StringEntry kStrings[] = {
     {61548, "The suffix \"%1\" names a folder: the pictures of a run over many files are written beside "
             "the pictures they come from. Enter a suffix without \"/\" or \"\\\"."},
     {61549, "An SVG or SWF picture is made from the strokes of drawing window A or B, which this "
-            "window does not have: nothing was saved. Save its picture as BMP, PNG, JPEG or GIF."},
+            "window does not have: nothing was saved. Save its picture as %1."},
     {61550, "Characters A and B fall into more than %1 divisions: their strokes were not paired, "
             "and the morph was not prepared."},
     {61560, "The font \"%1\" could not be read: its characters are not drawn as outlines."},

@@ -52,6 +52,7 @@ struct BmpLayout {
   int fileBitCount = 0;
   bool expand = false;  // 16-bit and bit-field pixels become 32-bit rows
   tmb::BitField fields[3];
+  tmb::Size sides{};  // the picture's sides as its header states them
 };
 
 // The red, green and blue masks of a 16- or 32-bit picture: bit fields stand in the
@@ -130,6 +131,7 @@ int ParseBmp(const std::vector<uint8_t>& f, BmpLayout& layout) {
   // A few bytes of run lengths can stand for any number of pixels, and every picture
   // becomes a surface to be drawn (a run-length one through rows made for it): its sides
   // decide before any of that memory is taken.
+  layout.sides = {h.width, int(rows)};
   if (!tmb::IsHoldablePicture(h.width, int64_t(rows))) return CDib::kTooLarge;
   layout.info.colours.resize(colours);
   const uint8_t* table = &f[CDib::kFileHeaderSize + headerSize + maskBytes];
@@ -190,6 +192,7 @@ int CDib::LoadFile(const std::string& path) {
   const int parsed = size_t(in.gcount()) == m_file.size() ? ParseBmp(m_file, layout) : kNotABitmap;
   if (parsed != kLoaded) {
     FreeFile();
+    if (parsed == kTooLarge) m_size = layout.sides;
     return parsed;
   }
   m_fileInfo = layout.info;

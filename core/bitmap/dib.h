@@ -38,7 +38,8 @@ class CDib {
   // largest picture, shows 62048; no memory shows 62043. A failed load leaves nothing
   // loaded.
   int ReadFile(const std::string& path);
-  // The same load without any message: a LoadResult.
+  // The same load without any message: a LoadResult. After kTooLarge nothing is loaded,
+  // but GetSize gives the sides the file states, for the caller's message.
   int LoadFile(const std::string& path);
   // Draws the loaded picture at its own size with its top-left at point (with rightAlign,
   // its right edge on point.x, cut to point.x columns). Writes the picture size into

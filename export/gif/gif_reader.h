@@ -11,17 +11,19 @@
 #include "platform/gdi/surface.h"
 
 // Reads the GIF file at path (UTF-8) into the file record and one record per frame (at
-// most kMaxGifFrames) and, unless noDraw is set or pTarget is null, draws the first
-// frame at its place in pTarget. Returns a PictureReadResult: kPictureRead,
-// kPictureNotOpened, kPictureDamaged (not a GIF, or damaged), kPictureBadFrame (a bad
-// image descriptor), kPictureTooLarge or kPictureNoMemory. On failure the records are
-// cleared and the target is unchanged.
+// most kMaxGifFrames) and, unless noDraw is set, decodes the first frame and draws it at
+// its place in pTarget (a null pTarget: only decodes it). Returns a PictureReadResult:
+// kPictureRead, kPictureNotOpened, kPictureDamaged (not a GIF, or damaged),
+// kPictureBadFrame (a bad image descriptor), kPictureTooLarge (a logical screen, or a
+// first frame decoded, beyond the largest picture) or kPictureNoMemory. On failure the
+// records are cleared and the target is unchanged.
 int ReadGifFile(tmb::DeviceContext* pDC, const std::string& path, tmb::Surface* pTarget, int noDraw,
                 CGifFileRecord& file, std::vector<CGifFrameRecord>& frames);
 
-// Reads a GIF as one picture: draws its first frame into pTarget (null: only checks it)
-// and writes the logical screen's width and height into size (unchanged on failure).
-// Returns the result of ReadGifFile.
+// Reads a GIF as one picture: draws its first frame into pTarget (null: only decodes it)
+// and writes the logical screen's width and height into size (on kPictureTooLarge the
+// sides that are too large, the screen's or the first frame's; else unchanged on
+// failure). Returns the result of ReadGifFile.
 int ReadGifPicture(tmb::DeviceContext* pDC, const std::string& path, tmb::Size* size, tmb::Surface* pTarget);
 
 // Reads the file at path again and draws the frame of the record (from an earlier read

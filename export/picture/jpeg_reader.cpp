@@ -19,6 +19,7 @@ int ReadJpegFile(tmb::DeviceContext* pDC, const std::string& path, tmb::Size* si
   if (picture.cx <= 0 || picture.cy <= 0) return kPictureDamaged;
   if (picture.cx > tmb::Surface::kMaxSide || picture.cy > tmb::Surface::kMaxSide ||
       !tmb::IsHoldablePicture(picture.cx, picture.cy)) {
+    if (size) *size = picture;
     return kPictureTooLarge;
   }
 

@@ -11,6 +11,7 @@
 // Largest picture file read.
 constexpr uint64_t kMaxPictureFileSize = uint64_t(1) << 30;
 
-// Reads the file at path (UTF-8) into bytes: kPictureRead, kPictureNotOpened,
-// kPictureTooLarge above kMaxPictureFileSize or kPictureNoMemory beyond the budget.
+// Reads the file at path (UTF-8) into bytes: kPictureRead, kPictureNotOpened, or
+// kPictureNoMemory above kMaxPictureFileSize or beyond the budget (as the BMP reader
+// refuses such a file: kPictureTooLarge is a picture whose sides are known to be too large).
 int ReadPictureFileBytes(const std::string& path, tmb::BitmapBytes& bytes);

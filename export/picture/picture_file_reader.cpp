@@ -30,7 +30,9 @@ int ReadBmpPicture(tmb::DeviceContext* pDC, const std::string& path, tmb::Size* 
     case CDib::kLoaded: break;
     case CDib::kNotOpened: return kPictureNotOpened;
     case CDib::kNoMemory: return kPictureNoMemory;
-    case CDib::kTooLarge: return kPictureTooLarge;
+    case CDib::kTooLarge:
+      if (size) *size = dib.GetSize();
+      return kPictureTooLarge;
     default: return kPictureDamaged;
   }
   if (pTarget) {
@@ -69,6 +71,7 @@ int ReadPictureFile(tmb::DeviceContext* pDC, const std::string& path, tmb::Surfa
     case kPictureFileGif: result = ReadGifPicture(pDC, path, &read, pTarget); break;
     default: break;
   }
+  if (result == kPictureTooLarge && size) *size = read;
   if (result != kPictureRead) return result;
   // What lies beyond the target was not drawn: the caller gets the part it holds.
   if (pTarget && !pTarget->IsNull()) {

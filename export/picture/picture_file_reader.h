@@ -16,7 +16,9 @@ enum PictureFileKind { kPictureFileUnknown = -1, kPictureFileBmp, kPictureFileJp
 int PictureFileKindOf(const std::string& path);
 
 // Reads the picture at path into pTarget with its top-left at (0, 0), cut to the target,
-// and writes the size drawn (the picture's size cut to the target) into size. Returns a
-// PictureReadResult; kPictureDamaged for a file of no known kind. On any failure neither
-// the target nor size changes, and no message is shown: the caller says what happened.
+// and writes the size drawn (the picture's size cut to the target) into size. A null
+// pTarget proves the picture sound without drawing it. Returns a PictureReadResult;
+// kPictureDamaged for a file of no known kind. On any failure the target does not
+// change, and no message is shown: the caller says what happened. Neither does size,
+// except that kPictureTooLarge writes the sides the picture states into it.
 int ReadPictureFile(tmb::DeviceContext* pDC, const std::string& path, tmb::Surface* pTarget, tmb::Size* size);

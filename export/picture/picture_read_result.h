@@ -13,7 +13,8 @@ enum PictureReadResult {
   // A GIF frame whose image descriptor or colour table is cut short or has a side of 0.
   kPictureBadFrame = -2,
   // A picture beyond the largest the program takes in (platform/gdi/picture_limit.h):
-  // refused from its header, before any of its memory is taken.
+  // refused from its header, before any of its memory is taken; the readers tell the
+  // sides it states through their size argument.
   kPictureTooLarge = -3,
   // A picture within that limit that needs more memory than the bitmap budget has left.
   kPictureNoMemory = -4,

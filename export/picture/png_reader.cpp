@@ -104,6 +104,7 @@ int ReadPngFile(tmb::DeviceContext* pDC, const std::string& path, tmb::Size* siz
   }
   if (layout.width > tmb::Surface::kMaxSide || layout.height > tmb::Surface::kMaxSide ||
       (layout.width > 0 && layout.height > 0 && !tmb::IsHoldablePicture(layout.width, layout.height))) {
+    if (size) *size = {layout.width, layout.height};
     return kPictureTooLarge;
   }
   if (layout.width <= 0 || layout.height <= 0 || (layout.channels != 3 && layout.channels != 4) ||

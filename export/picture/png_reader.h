@@ -12,5 +12,6 @@
 // (cut to the target) and writes its width and height into size. A null pTarget only
 // checks the picture. Returns a PictureReadResult: kPictureRead, kPictureNotOpened,
 // kPictureDamaged (not a PNG, or any libpng error), kPictureTooLarge (beyond the largest
-// picture) or kPictureNoMemory; on any failure neither the target nor size changes.
+// picture: size receives its sides) or kPictureNoMemory; on any failure the target does
+// not change, nor does size but for kPictureTooLarge.
 int ReadPngFile(tmb::DeviceContext* pDC, const std::string& path, tmb::Size* size, tmb::Surface* pTarget);

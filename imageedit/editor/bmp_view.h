@@ -108,8 +108,8 @@ class CBmpView {
 
   // ---- files and the clipboard
   // Reads the picture at path into the target m_nSaveRange names (0 the picture, 1 the
-  // clip buffer, 2 pCallerBitmap). A failure changes nothing and shows one message:
-  // 62047 cannot open, 62048 refused, 62043 too large. Returns the reader's result.
+  // clip buffer, 2 pCallerBitmap). A failure changes nothing and shows one message
+  // (ShowPictureReadFailure). Returns the reader's result.
   int LoadPicture(const std::string& path, tmb::Surface* pCallerBitmap = nullptr);
   int OpenDroppedImage();
   // A picture read elsewhere (a character file's background picture): the block of size

@@ -291,8 +291,10 @@ void CBmpView::DrawFloat(int x, int y, int w, int h, tmb::Size source) {
 }
 
 void CBmpView::DrawFloatAt(int x, int y) {
-  // A block crossing the right edge is cut there, not squeezed.
+  // A block crossing the right or the bottom edge is cut there, not squeezed: drawn
+  // beyond the picture it would cover the border, which no redraw of the picture mends.
   const int w = std::min(m_sizeClip.cx, gWorkCanvas.m_width - x);
-  if (w <= 0) return;
-  DrawFloat(x, y, w, m_sizeClip.cy, {w, m_sizeClip.cy});
+  const int h = std::min(m_sizeClip.cy, gWorkCanvas.m_height - y);
+  if (w <= 0 || h <= 0) return;
+  DrawFloat(x, y, w, h, {w, h});
 }

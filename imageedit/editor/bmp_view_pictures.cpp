@@ -7,6 +7,7 @@
 #include "core/state/draw_state.h"
 #include "export/picture/picture_file_reader.h"
 #include "export/picture/picture_file_writer.h"
+#include "export/picture/picture_read_message.h"
 #include "export/picture/picture_read_result.h"
 #include "imageedit/editor/bmp_view.h"
 #include "platform/gdi/raster_ops.h"
@@ -15,18 +16,7 @@
 namespace {
 
 constexpr int kCmdPictureLoaded = 32937;
-constexpr int kMsgNoMemory = 62043;
-constexpr int kMsgCannotOpen = 62047;
-constexpr int kMsgNotAPicture = 62048;
 constexpr int kMsgInClipBuffer = 62058;
-
-int MessageOfResult(int result) {
-  switch (result) {
-    case kPictureNotOpened: return kMsgCannotOpen;
-    case kPictureNoMemory: return kMsgNoMemory;
-    default: return kMsgNotAPicture;
-  }
-}
 
 }  // namespace
 
@@ -37,8 +27,8 @@ int CBmpView::LoadPicture(const std::string& path, tmb::Surface* pCallerBitmap) 
   if (!target || target->IsNull()) return kPictureNotOpened;
   BeginWaitCursor();
   // The picture is proved sound before anything of the view changes.
-  int result = ReadPictureFile(nullptr, path, nullptr, nullptr);
   tmb::Size size{};
+  int result = ReadPictureFile(nullptr, path, nullptr, &size);
   if (result == kPictureRead) {
     if (range == 0) {
       HideRegionFrame();
@@ -49,7 +39,7 @@ int CBmpView::LoadPicture(const std::string& path, tmb::Surface* pCallerBitmap) 
   }
   if (result != kPictureRead) {
     EndWaitCursor();
-    tmb::ShowMessage(MessageOfResult(result));
+    ShowPictureReadFailure(result, size);
     return result;
   }
   if (range == 0) {

@@ -12,11 +12,13 @@
 #include "core/state/draw_state.h"
 #include "core/state/key_up.h"
 #include "core/state/mouse_messages.h"
+#include "export/picture/picture_read_message.h"
 #include "imageedit/editor/shown_editor.h"
 #include "imageedit/view/bmpl_view.h"
 #include "imageedit/view/clipboard_pictures.h"
 #include "imageedit/view/editor_keys.h"
 #include "imageedit/view/picture_commands.h"
+#include "platform/gdi/picture_limit.h"
 #include "platform/service/file_chooser.h"
 #include "platform/ui/child_frame.h"
 #include "platform/ui/clipboard.h"
@@ -357,9 +359,17 @@ void CBmpViewWindow::OpenImageFileDialog() {
 
 void CBmpViewWindow::ReceiveClipboard(int whole) {
   const QImage image = tmb::ui::Clipboard().Image();
+  if (image.isNull()) {
+    // Qt takes in no picture beyond the largest this program opens: the user is told so.
+    const QSize stated = tmb::ui::Clipboard().ImageSize();
+    if (!stated.isEmpty() && !tmb::IsHoldablePicture(stated.width(), stated.height())) {
+      ShowPictureTooLarge({stated.width(), stated.height()});
+    }
+    return;
+  }
   // Only the part the work image holds is taken, so a picture of any size costs no more
   // than the work image.
-  if (image.isNull() || !m_view.EnsureSetup(nullptr)) return;
+  if (!m_view.EnsureSetup(nullptr)) return;
   const int w = std::min(image.width(), m_view.m_bmpWork.width());
   const int h = std::min(image.height(), m_view.m_bmpWork.height());
   tmb::Surface picture;

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "core/canvas/bitmap_blits.h"
 #include "core/canvas/work_canvas.h"
@@ -60,6 +61,25 @@ int FilterIndexOfExtension(const std::string& filter, const std::string& ext) {
     if (filter.compare(bar + 1, end - bar - 1, pattern) == 0) return index;
     at = end + 1;
   }
+}
+
+// The picture formats filter offers by name, as a message names them: "BMP, PNG or JPEG".
+std::string PictureFormatsOffered(const std::string& filter) {
+  struct Offered {
+    const char* extension;
+    const char* name;
+  };
+  static constexpr Offered kPictureFormats[] = {{"bmp", "BMP"}, {"png", "PNG"}, {"jpg", "JPEG"}, {"gif", "GIF"}};
+  std::vector<std::string> names;
+  for (const Offered& f : kPictureFormats) {
+    if (FilterIndexOfExtension(filter, f.extension) >= 0) names.emplace_back(f.name);
+  }
+  std::string text;
+  for (size_t i = 0; i < names.size(); ++i) {
+    if (i > 0) text += i + 1 == names.size() ? " or " : ", ";
+    text += names[i];
+  }
+  return text;
 }
 
 // The drawing window's character as an SWF movie or an SVG picture: the outlines its
@@ -157,8 +177,11 @@ bool SaveImageAs(int kind) {
   tmb::Surface* picture = WindowPictureOfKind(kind);
   if (format == kFormatNone || !picture) {
     tmb::Beep();
-    // SVG and SWF pictures are made from a drawing window's strokes, which no other window has.
-    if (format == kFormatNone) tmb::ShowMessage(kMsgVectorOnlyFromDrawing);
+    // SVG and SWF pictures are made from a drawing window's strokes, which no other window
+    // has; the message names the picture formats the dialog offered instead.
+    if (format == kFormatNone) {
+      tmb::ShowMessage(kMsgVectorOnlyFromDrawing, tmb::kMsgOk, {PictureFormatsOffered(choice.filter)});
+    }
     return false;
   }
   tmb::WaitCursor wait;

@@ -14,11 +14,12 @@ namespace tmb {
 constexpr uint64_t kPictureAllocationLimit = uint64_t(128) << 20;
 // Bytes a pixel takes in the surface a picture becomes.
 constexpr uint64_t kPictureBytesPerPixel = 4;
+// The most pixels a picture the program holds may have.
+constexpr uint64_t kMaxPicturePixels = kPictureAllocationLimit / kPictureBytesPerPixel;
 
 // Whether a picture of width x height pixels is one the program holds (sides positive).
 constexpr bool IsHoldablePicture(int64_t width, int64_t height) {
-  return width > 0 && height > 0 &&
-         uint64_t(width) * uint64_t(height) <= kPictureAllocationLimit / kPictureBytesPerPixel;
+  return width > 0 && height > 0 && uint64_t(width) * uint64_t(height) <= kMaxPicturePixels;
 }
 
 }  // namespace tmb

@@ -1,23 +1,34 @@
-// Pictures whose headers claim gigabytes, on every road a user brings a picture in by:
-// opened with the menu, dropped on the main window, and carried in a character file. Each
-// is refused as a picture that cannot be read while the bitmap budget allows only a
-// little more than the program already holds, so the refusal comes before the pixels'
-// memory is asked for (a reader that takes the rows first is refused by the budget with
-// "Memory Error"; without the budget it reserved 2 GB for one file and read the other as
-// a picture of 1.4 GB). A picture of the clipboard, however large, costs no more than the
-// part of it the image editor holds.
+// Pictures the program refuses, on every road a user brings a picture in by: opened with
+// either menu, dropped on the main window, carried in a character file and taken from
+// the clipboard. Those whose files state sides beyond the largest picture the program
+// opens (run-length BMPs claiming gigabytes, a photograph of 8,000 x 6,000, GIFs of a
+// huge frame or a huge screen) are refused from their headers while the bitmap budget
+// allows only a little more than the program already holds, so the refusal comes before
+// the pixels' memory is asked for; each is told with its size and the largest picture
+// the program opens. A GIF whose frame its data could never fill is told as a picture
+// that cannot be read. The picture the editor shows, and what its undo would bring back,
+// stay as they were: a picture is proved sound before anything of the editor changes.
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QImage>
+#include <QMimeData>
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <memory>
+#include <string>
 
 #include "app/app_fixture.h"
 #include "app/kind_lookup.h"
 #include "app/tmb_document.h"
+#include "core/file/picture_bytes.h"
+#include "export/picture/picture_file_writer.h"
 #include "imageedit/view/bmp_view_window.h"
 #include "platform/gdi/bitmap_memory.h"
 #include "support/file_bytes.h"
-#include "support/hostile_pictures.h"
+#include "support/oversized_pictures.h"
+#include "support/png_header.h"
+#include "support/surface_copies.h"
 #include "support/temp_dir.h"
 #include "support/ui/memory_clipboard.h"
 #include "support/ui/menu_path.h"
@@ -25,66 +36,175 @@
 namespace tmb::test {
 namespace {
 
+constexpr int kMsgTooLarge = 61530;
 constexpr int kMsgNotAPicture = 62048;
 constexpr size_t kBudgetAboveUse = size_t(16) << 20;
+// The most pixels of a picture the program opens, as the message names it.
+constexpr char kLargestPicture[] = "33554432 pixels";
+
+struct RefusedPicture {
+  std::filesystem::path path;
+  std::vector<uint8_t> bytes;
+  int message;
+  Size sides;  // of a picture too large
+};
+
+// The text of the message of a picture too large names its size and the largest.
+void ExpectToldTooLarge(const std::string& text, Size sides) {
+  EXPECT_NE(text.find(std::to_string(sides.cx) + " x " + std::to_string(sides.cy) + " pixels"), std::string::npos)
+      << text;
+  EXPECT_NE(text.find(kLargestPicture), std::string::npos) << text;
+}
 
 class HostilePictureRoads : public AppTest {
  protected:
-  // Brings each hostile picture in by road under a small budget: one message, 62048.
-  void ExpectEachRefused(const std::function<void(const std::filesystem::path&)>& road) {
-    for (const char* name : kHostilePictures) {
-      SCOPED_TRACE(name);
-      const std::filesystem::path path = HostilePicture(name);
-      ASSERT_TRUE(std::filesystem::exists(path));
+  // The refused pictures written to files: those too large, then the damaged GIF.
+  std::vector<RefusedPicture> Refused() {
+    std::vector<RefusedPicture> refused;
+    for (OversizedPicture& p : OversizedPictures()) {
+      refused.push_back({dir / p.name, std::move(p.bytes), kMsgTooLarge, p.sides});
+    }
+    refused.push_back({dir / "damaged.gif", GifOfAFrameItsDataCannotFill(), kMsgNotAPicture, {}});
+    for (const RefusedPicture& r : refused) WriteFileBytes(r.path, r.bytes);
+    return refused;
+  }
+  // Brings each picture of refused in by road under a small budget: one message each.
+  void ExpectEachRefused(const std::vector<RefusedPicture>& refused,
+                         const std::function<void(const RefusedPicture&)>& road) {
+    for (const RefusedPicture& r : refused) {
+      SCOPED_TRACE(r.path.filename().string());
       messages.ids.clear();
+      messages.texts.clear();
       {
         ScopedBitmapMemoryLimit budget(BitmapMemoryInUse() + kBudgetAboveUse);
-        road(path);
+        road(r);
       }
-      EXPECT_EQ(messages.ids, std::vector<int>{kMsgNotAPicture});
+      ASSERT_EQ(messages.ids, std::vector<int>{r.message});
+      if (r.message == kMsgTooLarge) ExpectToldTooLarge(messages.texts.front(), r.sides);
     }
+  }
+  // The editor open with a picture of blocks, opened as a user opens one.
+  CBmpViewWindow* EditorWithAPicture() {
+    Surface picture;
+    if (!picture.Create(120, 90, PixelFormat::kColour32)) return nullptr;
+    picture.Fill(0x0000FF);
+    DeviceContext(&picture).FillSolidRect({30, 20, 90, 70}, 0xFF0000);
+    const std::string path = (dir / "blocks.bmp").string();
+    if (WritePictureFile(nullptr, &picture, nullptr, path, 120, 90, kFormatBmp) != 1) return nullptr;
+    chooser.Next(path);
+    if (!ChooseMenuItem(frame()->menuBar(), {"文件", "画像ファイルを開く"})) return nullptr;
+    CBmpViewWindow* window = CBmpViewWindow::Instance();
+    if (!window || window->editor().m_bmpWork.GetPixel(40, 30) != 0xFF0000u) return nullptr;
+    messages.ids.clear();
+    return window;
   }
 
   TempDir dir;
 };
 
-TEST_F(HostilePictureRoads, TheImageEditorsOpenRefusesThemAndKeepsItsPicture) {
+// The editor's picture, what its undo brings back, and the picture's name as they were.
+class EditorKept {
+ public:
+  explicit EditorKept(const CBmpView& editor)
+      : editor_(editor),
+        work_(CopyOfSurface(editor.m_bmpWork)),
+        undo_(CopyOfSurface(editor.m_bmpUndo)),
+        undoKind_(editor.m_nUndoKind),
+        name_(gDrawState.m_szPictureFilePath) {}
+  void ExpectSame() const {
+    EXPECT_TRUE(SamePixels(editor_.m_bmpWork, work_)) << "the picture shown stays";
+    EXPECT_TRUE(SamePixels(editor_.m_bmpUndo, undo_)) << "the undo brings back what it did";
+    EXPECT_EQ(editor_.m_nUndoKind, undoKind_);
+    EXPECT_EQ(gDrawState.m_szPictureFilePath, name_) << "the picture keeps its name";
+  }
+
+ private:
+  const CBmpView& editor_;
+  Surface work_, undo_;
+  int undoKind_;
+  std::string name_;
+};
+
+TEST_F(HostilePictureRoads, EitherMenusOpenRefusesThemAndKeepsTheEditorsPictureAndUndo) {
   ASSERT_TRUE(Start());
-  // The editor's own pictures are made before the budget is cut.
-  ASSERT_EQ(frame()->EnsureImageEditorOpen(), 1);
-  CBmpViewWindow* window = CBmpViewWindow::Instance();
+  CBmpViewWindow* window = EditorWithAPicture();
   ASSERT_NE(window, nullptr);
-  const Surface& shown = window->editor().m_bmpWork;
-  ExpectEachRefused([&](const std::filesystem::path& path) {
-    chooser.Next(path.string());
+  const EditorKept kept(window->editor());
+  ASSERT_EQ(window->editor().m_nUndoKind, CBmpView::kUndoWhole);
+  ExpectEachRefused(Refused(), [&](const RefusedPicture& r) {
+    chooser.Next(r.path.string());
     ASSERT_TRUE(ChooseMenuItem(frame()->menuBar(), {"画像ﾌｧｲﾙ", "開く"}));
-    EXPECT_EQ(shown.GetPixel(10, 10), 0xFFFFFFu) << "the editor's picture stays blank";
-    EXPECT_NE(gDrawState.m_szPictureFilePath, path.string()) << "the picture shown stays the one named";
+    kept.ExpectSame();
+  });
+  ExpectEachRefused(Refused(), [&](const RefusedPicture& r) {
+    frame()->ActivateViewOfKind(kKindDrawA, 0);
+    chooser.Next(r.path.string());
+    ASSERT_TRUE(ChooseMenuItem(frame()->menuBar(), {"文件", "画像ファイルを開く"}));
+    kept.ExpectSame();
   });
 }
 
-TEST_F(HostilePictureRoads, ADroppedOneIsRefused) {
+TEST_F(HostilePictureRoads, ADroppedOneIsRefusedAndTheEditorsPictureStays) {
   ASSERT_TRUE(Start());
-  ASSERT_EQ(frame()->EnsureImageEditorOpen(), 1);
-  ExpectEachRefused([&](const std::filesystem::path& path) {
-    frame()->OnDropFiles({QString::fromStdString(path.string())});
-    EXPECT_NE(gDrawState.m_szPictureFilePath, path.string());
+  CBmpViewWindow* window = EditorWithAPicture();
+  ASSERT_NE(window, nullptr);
+  const EditorKept kept(window->editor());
+  // Only a file named as a BMP is taken as a picture when dropped; its reader goes by
+  // what the file holds.
+  std::vector<RefusedPicture> named = Refused();
+  for (RefusedPicture& r : named) {
+    r.path.replace_extension(r.path.extension().string() + ".bmp");
+    WriteFileBytes(r.path, r.bytes);
+  }
+  ExpectEachRefused(named, [&](const RefusedPicture& r) {
+    frame()->OnDropFiles({QString::fromStdString(r.path.string())});
+    kept.ExpectSame();
   });
 }
 
 TEST_F(HostilePictureRoads, OneACharacterFileCarriesIsRefusedAndTheCharacterStillLoads) {
   ASSERT_TRUE(Start());
-  ExpectEachRefused([&](const std::filesystem::path& picture) {
+  std::vector<RefusedPicture> carried = Refused();
+  // A character file carries BMP, JPEG and PNG pictures.
+  std::erase_if(carried, [](const RefusedPicture& r) { return PictureTypeOfBytes(r.bytes) == kPictureNone; });
+  ASSERT_EQ(carried.size(), 4u);
+  ExpectEachRefused(carried, [&](const RefusedPicture& r) {
     WdfBlock part = CharPart(1, {{10, 20, 1, -1}, {30, 40, 0, -1}});
-    part.picture1 = {0, FileBytes(picture)};  // a BMP picture
-    part.params[115] = 1;                     // the first background picture is in use
-    const std::filesystem::path file = dir / (picture.stem().string() + ".wdf");
+    part.picture1 = {PictureTypeOfBytes(r.bytes), r.bytes};
+    part.params[115] = 1;  // the first background picture is in use
+    const std::filesystem::path file = dir / (r.path.stem().string() + ".wdf");
     WriteFileBytes(file, BuildWdfBlock(part));
     chooser.Next(file.string());
     ASSERT_TRUE(ChooseMenuItem(frame()->menuBar(), {"文件", "打开"}));
     EXPECT_EQ(GetCharDocumentOfKind(kKindDrawA)->DrawnRecord()->m_nPoints, 2);
     EXPECT_EQ(CBmpViewWindow::Instance(), nullptr) << "no picture came into the image editor";
   });
+}
+
+// The desktop's clipboard holding another program's picture of 9,000 x 9,000, which Qt
+// does not take in: both 取り込み say so and change nothing.
+TEST_F(HostilePictureRoads, AClipboardPictureBeyondTheLargestIsToldAndChangesNothing) {
+  ASSERT_TRUE(Start());
+  CBmpViewWindow* window = EditorWithAPicture();
+  ASSERT_NE(window, nullptr);
+  const CBmpView& editor = window->editor();
+  const EditorKept kept(editor);
+  auto* data = new QMimeData;
+  const std::vector<uint8_t> png = PngHeaderOnly(9000, 9000, 20000);
+  data->setData(QStringLiteral("image/png"), QByteArray(reinterpret_cast<const char*>(png.data()), qsizetype(png.size())));
+  QGuiApplication::clipboard()->setMimeData(data);
+  const std::unique_ptr<QClipboard, void (*)(QClipboard*)> emptied(QGuiApplication::clipboard(),
+                                                                   [](QClipboard* c) { c->clear(); });
+  for (const char* item : {"取り込み(領域)", "取り込み(全て)"}) {
+    SCOPED_TRACE(item);
+    messages.ids.clear();
+    messages.texts.clear();
+    ASSERT_TRUE(ChooseMenuItem(frame()->menuBar(), {"画像編集", "クリップボード", item}));
+    ASSERT_EQ(messages.ids, std::vector<int>{kMsgTooLarge});
+    ExpectToldTooLarge(messages.texts.front(), {9000, 9000});
+    kept.ExpectSame();
+    EXPECT_EQ(editor.m_bClipFilled, 0) << "nothing to paste";
+  }
 }
 
 // A picture on the clipboard far larger than the paper (36 MB at 8 bits a pixel, beyond

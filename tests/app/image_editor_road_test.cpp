@@ -187,7 +187,9 @@ TEST_F(ImageEditorRoad, ARunLengthBmpOfAnotherEditorOpensByTheMenu) {
 }
 
 // The editor's save offers SVG as the drawing windows' does, but an SVG (or SWF) picture
-// is made from a drawing window's strokes: choosing it writes nothing and says why.
+// is made from a drawing window's strokes: choosing it writes nothing and says why, and
+// names the picture formats to save as instead: those the dialog's list offered, on a
+// display of full colour and on one of 256 colours (whose list offers BMP alone).
 TEST_F(ImageEditorRoad, SavingTheEditorsPictureAsSvgSaysWhyNothingWasWritten) {
   ASSERT_TRUE(Start());
   Surface picture;
@@ -195,17 +197,85 @@ TEST_F(ImageEditorRoad, SavingTheEditorsPictureAsSvgSaysWhyNothingWasWritten) {
   picture.Fill(kRed);
   ASSERT_NE(OpenPicture(picture, "red.bmp"), nullptr);
   gDrawState.m_nSaveRange = 0;
-  for (const char* name : {"red.svg", "red.swf"}) {
-    SCOPED_TRACE(name);
-    const std::filesystem::path out = dir / name;
-    chooser.Next(out.string());
-    messages.ids.clear();
-    ASSERT_TRUE(ChooseMenuItem(frame()->menuBar(), {"画像ﾌｧｲﾙ", "保存"}));
-    ASSERT_FALSE(chooser.asked.empty());
-    EXPECT_NE(chooser.asked.back().filter.find("*.svg"), std::string::npos) << "the filter offers SVG";
-    EXPECT_FALSE(std::filesystem::exists(out));
-    EXPECT_EQ(messages.ids, std::vector<int>{61549});
+  struct Format {
+    const char* name;     // as the message names it
+    const char* pattern;  // as the list offers it
+  };
+  const Format formats[] = {{"BMP", "*.bmp"}, {"PNG", "*.png"}, {"JPEG", "*.jpg"}, {"GIF", "*.gif"}};
+  for (int palette : {0, 1}) {
+    gDrawState.m_bPaletteDevice = palette;
+    for (const char* name : {"red.svg", "red.swf"}) {
+      SCOPED_TRACE(std::string(name) + (palette ? " on 256 colours" : ""));
+      const std::filesystem::path out = dir / name;
+      chooser.Next(out.string());
+      messages.ids.clear();
+      messages.texts.clear();
+      ASSERT_TRUE(ChooseMenuItem(frame()->menuBar(), {"画像ﾌｧｲﾙ", "保存"}));
+      ASSERT_FALSE(chooser.asked.empty());
+      const std::string& filter = chooser.asked.back().filter;
+      if (!palette) {
+        EXPECT_NE(filter.find("*.svg"), std::string::npos) << "the list offers SVG";
+      }
+      EXPECT_FALSE(std::filesystem::exists(out));
+      ASSERT_EQ(messages.ids, std::vector<int>{61549});
+      const std::string& text = messages.texts.front();
+      for (const Format& f : formats) {
+        const bool offered = filter.find(f.pattern) != std::string::npos;
+        EXPECT_EQ(text.find(f.name) != std::string::npos, offered) << f.name << " in: " << text << "\n" << filter;
+      }
+      EXPECT_NE(text.find("BMP"), std::string::npos) << "a format to save as is named";
+    }
   }
+  gDrawState.m_bPaletteDevice = 0;
+}
+
+// A floating paste of a block that reaches past the bottom of the paper: the block is cut
+// at the paper's edge as it is drawn, so the border below the paper stays as the editor
+// painted it, both while the block hangs over it and after it has moved away (a block
+// drawn over the border left a trail there, which only a repaint took away).
+TEST_F(ImageEditorRoad, AFloatingPasteIsDrawnOnThePaperOnlyAndLeavesNoTrailBelowIt) {
+  ASSERT_TRUE(Start());
+  ShowAndPaint();
+  Surface picture;
+  ASSERT_TRUE(picture.Create(120, 240, PixelFormat::kColour32));
+  picture.Fill(kBlue);
+  CBmpViewWindow* window = OpenPicture(picture, "blue.bmp");
+  ASSERT_NE(window, nullptr);
+  CBmpView& editor = window->editor();
+  window->ScrollBy(-100000, -100000);
+  DragOver({10, 10, 110, 210});
+  ASSERT_EQ(editor.m_region, (Rect{10, 10, 110, 210}));
+  ASSERT_TRUE(ChooseMenuItem(frame()->menuBar(), {"画像編集", "コピー"}));
+  ASSERT_TRUE(ChooseMenuItem(frame()->menuBar(), {"画像編集", "貼り付け"}));
+  ASSERT_EQ(editor.m_nMode, CBmpView::kModeFloat);
+
+  // The bottom of the paper in sight, with the border below it.
+  window->ScrollBy(0, 100000);
+  const Point scroll = window->ScrollPosition();
+  const Point o = gDrawState.m_ptCanvasOrigin;
+  const int paperBottom = o.y + gWorkCanvas.m_height - scroll.y;  // in the window
+  auto inWindow = [&](int x, int y) { return QPoint(x + o.x - scroll.x, y + o.y - scroll.y); };
+  auto belowPaper = [&] { return window->viewport()->grab().toImage().copy(0, paperBottom, 300, 20); };
+  const QImage border = belowPaper();
+  ASSERT_EQ(border.height(), 20) << "the border below the paper is in sight";
+  ASSERT_GE(paperBottom - 250, 0) << "the window shows the block above the paper's bottom";
+
+  mouse->Hover(inWindow(40, gWorkCanvas.m_height - 260));
+  mouse->Hover(inWindow(50, gWorkCanvas.m_height - 60));
+  const QImage shown = window->viewport()->grab().toImage();
+  EXPECT_EQ(shown.pixelColor(inWindow(60, gWorkCanvas.m_height - 10)), QColor(Qt::blue)) << "the block is drawn";
+  EXPECT_EQ(belowPaper(), border) << "nothing of the block is drawn below the paper";
+  mouse->Hover(inWindow(50, gWorkCanvas.m_height - 250));
+  EXPECT_EQ(belowPaper(), border) << "no trail of the block is left below the paper";
+  Surface seen;
+  ASSERT_TRUE(SurfaceFromImage(window->viewport()->grab().toImage(), seen));
+  SavePictureForViewing(seen, "image_editor_floating_paste_at_the_bottom");
+
+  // Put down there, the block fills the paper to its bottom edge.
+  mouse->Press(inWindow(50, gWorkCanvas.m_height - 60));
+  mouse->Release(inWindow(50, gWorkCanvas.m_height - 60));
+  EXPECT_EQ(editor.m_bmpWork.GetPixel(50, gWorkCanvas.m_height - 1), kBlue);
+  EXPECT_EQ(belowPaper(), border);
 }
 
 // The editor stays open for the program's life: neither its window icon (a double click

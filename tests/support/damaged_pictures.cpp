@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "export/picture/picture_read_result.h"
 #include "support/colour_blocks.h"
 #include "support/file_bytes.h"
 #include "support/temp_dir.h"
@@ -19,7 +20,7 @@ void ExpectRefusedLeavingTargetAlone(PictureReader read, const std::vector<Damag
     Canvas target(24, 16, PixelFormat::kColour32, kGrey);
     Size size{7, 7};
     EXPECT_EQ(read(&target.dc, path, &size, &target.surface), c.result);
-    EXPECT_EQ(size, (Size{7, 7}));
+    EXPECT_EQ(size, c.result == kPictureTooLarge ? c.sides : Size({7, 7}));
     EXPECT_TRUE(AllPixelsAre(target.surface, kGrey));
   }
 }

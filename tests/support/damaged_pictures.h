@@ -1,6 +1,6 @@
 // Damaged picture files against a reader: each is written to a file and read into a grey
-// target, which must come back with the case's failure and with the target and the size
-// argument as they were.
+// target, which must come back with the case's failure and with the target as it was; the
+// size argument as it was too, but for a picture too large, whose stated sides it takes.
 #pragma once
 
 #include <cstdint>
@@ -17,6 +17,7 @@ struct DamagedPicture {
   const char* name;
   std::vector<uint8_t> bytes;
   int result;
+  Size sides{};  // for kPictureTooLarge: the sides the picture states
 };
 
 // A reader of the picture readers' form: (DC, path, size out, target) -> result.

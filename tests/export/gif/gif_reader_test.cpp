@@ -256,6 +256,9 @@ TEST_F(GifReaderTest, DamagedFilesAreRefusedWithoutTouchingTheTarget) {
       .Trailer();
   GifBuilder noFrame("GIF89a", 12, 10, kGlobal);
   noFrame.Loop(0).Trailer();
+  // A small frame on a screen past the largest picture: the screen is the picture.
+  GifBuilder hugeScreen("GIF89a", 60000, 60000, kGlobal);
+  hugeScreen.Image(Pattern(0, 0, 4, 3)).Trailer();
 
   const std::vector<tmb::test::DamagedPicture> cases = {
       {"empty file", {}, kPictureDamaged},
@@ -273,7 +276,8 @@ TEST_F(GifReaderTest, DamagedFilesAreRefusedWithoutTouchingTheTarget) {
       {"minimum code size 9", patched(plain, data, {9}), kPictureDamaged},
       {"cut in the image data", cut(plain, data + 3), kPictureDamaged},
       {"a sub-block longer than the file", patched(cut(plain, data + 3), data + 1, {255}), kPictureDamaged},
-      {"a frame larger than the largest picture", hugeFrame.bytes(), kPictureTooLarge},
+      {"a frame larger than the largest picture", hugeFrame.bytes(), kPictureTooLarge, {10001, 10001}},
+      {"a screen larger than the largest picture", hugeScreen.bytes(), kPictureTooLarge, {60000, 60000}},
       {"a frame larger than its data could hold", emptyFrame.bytes(), kPictureDamaged},
       {"no frame", noFrame.bytes(), kPictureDamaged},
   };
@@ -291,6 +295,33 @@ TEST_F(GifReaderTest, DamagedFilesAreRefusedWithoutTouchingTheTarget) {
   CGifFileRecord file;
   std::vector<CGifFrameRecord> frames;
   EXPECT_EQ(ReadGifFile(nullptr, (dir_ / "missing.gif").string(), nullptr, 0, file, frames), kPictureNotOpened);
+}
+
+// A read without a target is how a caller proves a picture sound before its own picture
+// changes: it decodes the first frame and fails wherever a read that draws it fails.
+TEST_F(GifReaderTest, AReadWithoutATargetFailsWhereADrawingReadFails) {
+  GifBuilder good("GIF89a", 12, 10, kGlobal);
+  good.Image(Pattern(0, 0, 4, 3)).Trailer();
+  GifBuilder hugeFrame("GIF89a", 12, 10, kGlobal);
+  hugeFrame.RawImage({0, 0, 9000, 9000, {}, {}, false}, 2, tmb::test::GifSubBlockChain(std::vector<uint8_t>(6200, 0)))
+      .Trailer();
+  GifBuilder unfillable("GIF89a", 12, 10, kGlobal);
+  unfillable.RawImage({0, 0, 1000, 1000, {}, {}, false}, 2, tmb::test::GifSubBlockChain(std::vector<uint8_t>{0x0C}))
+      .Trailer();
+  const std::vector<tmb::test::DamagedPicture> cases = {
+      {"a sound picture", good.bytes(), kPictureRead, {12, 10}},
+      {"a frame of 9,000 x 9,000", hugeFrame.bytes(), kPictureTooLarge, {9000, 9000}},
+      {"a frame of 1,000 x 1,000 with one byte of data", unfillable.bytes(), kPictureDamaged, {7, 7}},
+  };
+  for (const tmb::test::DamagedPicture& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = Write(c.bytes);
+    tmb::Size proved{7, 7}, drawn{7, 7};
+    EXPECT_EQ(ReadGifPicture(nullptr, path, &proved, nullptr), c.result);
+    EXPECT_EQ(proved, c.sides);
+    EXPECT_EQ(ReadGifPicture(&canvas_.dc, path, &drawn, &canvas_.surface), c.result);
+    EXPECT_EQ(drawn, c.sides);
+  }
 }
 
 TEST_F(GifReaderTest, EveryCutOfAFileFailsCleanlyOrReadsTheWholeFramesBeforeIt) {

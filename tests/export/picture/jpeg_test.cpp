@@ -67,6 +67,7 @@ TEST(JpegFiles, DamagedFilesAreRefusedWithoutTouchingTheTarget) {
       {"wider than the codec takes", JpegHeaderOnly(65535, 8, 300), kPictureDamaged},
       {"65,500 x 65,500 in 300 bytes", JpegHeaderOnly(65500, 65500, 300), kPictureDamaged},
       {"3,000 x 3,000 in 300 bytes", JpegHeaderOnly(3000, 3000, 300), kPictureDamaged},
+      {"a photograph of 8,000 x 6,000", JpegHeaderOnly(8000, 6000, 300000), kPictureTooLarge, {8000, 6000}},
   });
   EXPECT_EQ(tmb::BitmapMemoryInUse(), 0u) << "every buffer is given back";
   EXPECT_EQ(ReadJpegFile(nullptr, (dir / "missing.jpg").string(), nullptr, nullptr), kPictureNotOpened);

@@ -17,6 +17,7 @@
 #include "support/colour_blocks.h"
 #include "support/file_bytes.h"
 #include "support/gif_builder.h"
+#include "support/oversized_pictures.h"
 #include "support/scripted_display.h"
 #include "support/scripted_messages.h"
 #include "support/small_disk.h"
@@ -104,6 +105,43 @@ TEST_F(PictureFiles, TheReaderIsChosenByContentsWhateverTheName) {
     EXPECT_NE(target.surface.GetPixel(1, 1), kGrey);
   }
   EXPECT_TRUE(messages.ids.empty()) << "the reader leaves the telling to its caller";
+}
+
+// A picture too large is refused from its header whatever its kind, with a target or
+// without one (the proof that a picture is sound), and the caller learns the sides it
+// states, to tell the user.
+TEST_F(PictureFiles, APictureTooLargeTellsTheSidesItStatesWhateverItsKind) {
+  for (const tmb::test::OversizedPicture& picture : tmb::test::OversizedPictures()) {
+    SCOPED_TRACE(picture.name);
+    const fs::path path = dir / picture.name;
+    tmb::test::WriteFileBytes(path, picture.bytes);
+    Canvas target(40, 40, PixelFormat::kColour32, kGrey);
+    for (tmb::Surface* into : {&target.surface, static_cast<tmb::Surface*>(nullptr)}) {
+      tmb::Size size{7, 7};
+      EXPECT_EQ(ReadPictureFile(&target.dc, path.string(), into, &size), kPictureTooLarge);
+      EXPECT_EQ(size, picture.sides);
+    }
+    EXPECT_TRUE(tmb::test::AllPixelsAre(target.surface, kGrey));
+  }
+  EXPECT_TRUE(messages.ids.empty());
+}
+
+// A file past the largest picture file (1 GB) is refused before any of it is read, for
+// want of memory, whatever its kind: its sides are not known to tell.
+TEST_F(PictureFiles, AFileBeyondAGigabyteIsRefusedForWantOfMemoryWhateverItsKind) {
+  const std::vector<std::vector<uint8_t>> starts = {Written(kFormatBmp, "b"), Written(kFormatPng, "p"),
+                                                    Written(kFormatJpeg, "j"), SmallGif()};
+  for (const std::vector<uint8_t>& start : starts) {
+    const fs::path path = dir / "huge";
+    tmb::test::WriteFileBytes(path, start);
+    fs::resize_file(path, (uintmax_t(1) << 30) + 1);  // sparse: no disk is taken
+    SCOPED_TRACE(PictureFileKindOf(path.string()));
+    Canvas target(8, 8, PixelFormat::kColour32, kGrey);
+    tmb::Size size{7, 7};
+    EXPECT_EQ(ReadPictureFile(&target.dc, path.string(), &target.surface, &size), kPictureNoMemory);
+    EXPECT_EQ(size, (tmb::Size{7, 7}));
+    EXPECT_TRUE(tmb::test::AllPixelsAre(target.surface, kGrey));
+  }
 }
 
 TEST_F(PictureFiles, ThePartOfAPictureBeyondTheTargetIsNotReported) {

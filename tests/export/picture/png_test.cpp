@@ -17,6 +17,7 @@
 #include "support/colour_blocks.h"
 #include "support/damaged_pictures.h"
 #include "support/file_bytes.h"
+#include "support/png_header.h"
 #include "support/temp_dir.h"
 #include "support/test_canvas.h"
 
@@ -201,7 +202,8 @@ TEST(PngFiles, DamagedFilesAreRefusedWithoutTouchingTheTarget) {
       {"damaged image data", badCrc, kPictureDamaged},
       {"width 0", withSides(0, 12), kPictureDamaged},
       {"height 0", withSides(20, 0), kPictureDamaged},
-      {"wider than any bitmap", withSides(70000, 1), kPictureTooLarge},
+      {"wider than any bitmap", withSides(70000, 1), kPictureTooLarge, {70000, 1}},
+      {"a photograph of 8,000 x 6,000", tmb::test::PngHeaderOnly(8000, 6000, 20000), kPictureTooLarge, {8000, 6000}},
       {"more rows than its data could fill", withSides(60000, 60000), kPictureDamaged},
   });
   EXPECT_EQ(ReadPngFile(nullptr, (dir / "missing.png").string(), nullptr, nullptr), kPictureNotOpened);

@@ -21,6 +21,7 @@ class MemoryClipboard final : public ui::ClipboardService {
     images.push_back(picture);
   }
   QImage Image() const override { return image; }
+  QSize ImageSize() const override { return image.size(); }
   QString Text() const override { return text; }
   void Clear() override {
     image = QImage();
