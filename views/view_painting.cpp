@@ -131,7 +131,6 @@ int CTmbView::DrawCharacterStrokes(tmb::DeviceContext& dc, int from, int to) {
   rec.ToStrokeWork(*source);
   rec.CopySettingsToWork(*converted);
   converted->ConvertCharacter(*source);
-  converted->m_nWindow = m_nIndex;
   converted->SelectBrushState(nullptr);
   converted->m_drawFlags[0] = 0;
   return converted->DrawCharacter(&dc, from, to, *source);

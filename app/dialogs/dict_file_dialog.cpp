@@ -171,7 +171,7 @@ void CDictFileDlg::Register() {
   CTmbView* view = nullptr;
   CEditedCharacter* doc = TargetDocument(view);
   if (!doc) return;
-  const int result = RegisterTextCharacters(doc->m_char, tmb::Utf8ToSjisLossy(m_strText), m_nWindow ? 1 : 0);
+  const int result = RegisterTextCharacters(doc->m_char, tmb::Utf8ToSjisLossy(m_strText));
   if (result == 0) tmb::Beep();
   if (result < 0) tmb::ShowMessage(kMsgFileError);
   view->RedrawInSteps(0);
