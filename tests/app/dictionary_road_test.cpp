@@ -1,6 +1,8 @@
 // The dictionary in the started program: the dictionary command on window A expands two
 // characters of a store into A's record, cell by cell, with the detail values stored back;
-// the font division and the file options open their dialogs from the menus.
+// its frame shows at once, a registration that stores nothing and a text file that cannot
+// be read say so, and its text is saved over the file it came from; the font division and
+// the file options open their dialogs from the menus.
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QScrollBar>
