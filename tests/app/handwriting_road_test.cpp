@@ -2,7 +2,8 @@
 // A's writing box are stored under what the recogniser reads when the automatic
 // registration runs, and listed under those names when it runs on them again once they
 // are no longer ink (opened from a file and brought into the box from the temporary save,
-// or expanded from the dictionary, which stores nothing again); the tablet pen colour
+// or expanded from the dictionary, which stores nothing again); what is written in window
+// B while the panel is up is stored as B's, leaving A's ink alone; the tablet pen colour
 // command colours both windows' ink, which shows in that colour while it is written, in
 // every line mode.
 #include <QPlainTextEdit>
