@@ -71,7 +71,11 @@ CTmbApp::CTmbApp() {
 CMainFrame* CTmbApp::mainFrame() const { return qobject_cast<CMainFrame*>(mainWindow()); }
 
 void CTmbApp::RegisterTemplates() {
-  auto charDoc = []() -> Document* { return new CTmbDocument; };
+  // A character document is made for its drawing window, whose ink and parts go with
+  // the character wherever it is converted.
+  auto charDoc = [](int window) {
+    return [window]() -> Document* { return new CTmbDocument(window); };
+  };
   auto pictureDoc = []() -> Document* {
     auto* doc = new CDummyDoc;
     doc->OnNewDocument();
@@ -94,12 +98,12 @@ void CTmbApp::RegisterTemplates() {
     tmb::ui::ViewFactory view;
   };
   const Entry entries[] = {
-      {kKindDrawA, tmb::kMenuCharacter, "", charDoc, frameView, pane(&PaneFactories::settings)},
-      {kKindSettings, tmb::kMenuCharacter, "", charDoc, frameView, pane(&PaneFactories::settings)},
-      {kKindDataTree, tmb::kMenuCharacter, "", charDoc, frameView, pane(&PaneFactories::tree)},
+      {kKindDrawA, tmb::kMenuCharacter, "", charDoc(kWindowIndexA), frameView, pane(&PaneFactories::settings)},
+      {kKindSettings, tmb::kMenuCharacter, "", charDoc(kNoWindowIndex), frameView, pane(&PaneFactories::settings)},
+      {kKindDataTree, tmb::kMenuCharacter, "", charDoc(kNoWindowIndex), frameView, pane(&PaneFactories::tree)},
       {kKindImageEditor, tmb::kMenuPicture, kPictureDocString, pictureDoc, frameBmp, pane(&PaneFactories::picture)},
       {kKindZoom, tmb::kMenuPicture, kPictureDocString, pictureDoc, frameBmp, pane(&PaneFactories::zoom)},
-      {kKindDrawB, tmb::kMenuCharacter, "", charDoc, frameView, pane(&PaneFactories::drawing)},
+      {kKindDrawB, tmb::kMenuCharacter, "", charDoc(kWindowIndexB), frameView, pane(&PaneFactories::drawing)},
       {kKindPreview, tmb::kMenuCharacter, "", pictureDoc, framePre, pane(&PaneFactories::preview)},
   };
   for (const Entry& e : entries) {

@@ -1,3 +1,3 @@
 #include "app/tmb_document.h"
 
-CTmbDocument::CTmbDocument() { m_doc.OnNewDocument(); }
+CTmbDocument::CTmbDocument(int window) : m_doc(window) { m_doc.OnNewDocument(); }

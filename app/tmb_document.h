@@ -10,8 +10,9 @@ class CTmbDocument final : public tmb::ui::Document {
   Q_OBJECT
 
  public:
-  // A new document with the defaults of a new character.
-  CTmbDocument();
+  // A new document of drawing window `window` (WindowIndex) with the defaults of a new
+  // character.
+  explicit CTmbDocument(int window);
 
   CTmbDoc& engine() { return m_doc; }
   // The document's drawn record, never a writing box shown in its window's place.

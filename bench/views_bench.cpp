@@ -19,7 +19,7 @@ class OneWindow final : public TmbDocWindows {
   OneWindow() { SetTmbDocWindows(this); }
   ~OneWindow() override { SetTmbDocWindows(nullptr); }
   CTmbDoc* DocumentOfKind(int kind) override { return kind == 0 ? doc.get() : nullptr; }
-  std::unique_ptr<CTmbDoc> doc = std::make_unique<CTmbDoc>();
+  std::unique_ptr<CTmbDoc> doc = std::make_unique<CTmbDoc>(kWindowIndexA);
 };
 
 // Reading one character of ten strokes (高, written 300 pixels high with the mouse's

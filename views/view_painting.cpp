@@ -131,7 +131,6 @@ int CTmbView::DrawCharacterStrokes(tmb::DeviceContext& dc, int from, int to) {
   rec.ToStrokeWork(*source);
   rec.CopySettingsToWork(*converted);
   converted->ConvertCharacter(*source);
-  converted->m_nWindow = m_nIndex;
   converted->SelectBrushState(nullptr);
   converted->m_drawFlags[0] = 0;
   return converted->DrawCharacter(&dc, from, to, *source);
@@ -230,13 +229,11 @@ void CTmbView::DrawGuides(tmb::DeviceContext& dc) {
   if (!rec || ShowsRegistrationPanel()) return;
   if (!rec->m_param[kParamGuideWidth] || !rec->m_param[kParamGuideHeight] || !m_pBrushState) return;
   const tmb::Pen pen = dc.SelectPen(tmb::Pen::Solid(1, PaletteRgb(kGuideGrey)));
-  // The grid is laid out on the paper, which starts at the canvas origin.
-  const tmb::Point origin = dc.viewportOrigin();
-  dc.SetViewportOrigin({origin.x + gDrawState.m_ptCanvasOrigin.x, origin.y + gDrawState.m_ptCanvasOrigin.y});
+  // The grid is laid out on the paper; its lines come shifted to where the paper starts
+  // in the window, the canvas origin.
   DcLineSink lines(dc);
   const tmb::Surface& back = m_pBrushState->m_bitmap;
   rec->DrawGuideLines(back.width(), back.height(), &lines);
-  dc.SetViewportOrigin(origin);
   dc.SelectPen(pen);
   m_bGuidesDrawn = 1;
 }

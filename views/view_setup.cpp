@@ -71,7 +71,6 @@ void CTmbView::InitDrawing(tmb::DeviceContext& dc) {
   // A writing box shown before the first paint draws under the settings now in place.
   ShownCharacterFollowsDocument(m_nKind);
   m_nIndex = m_nKind != kKindDrawA ? 1 : 0;
-  if (doc) doc->m_nIndex = m_nIndex;
   SaveParamsToBrushState();
   CBrushState& state = gBrushStates[m_nIndex];
   state.Create(&dc, 0);

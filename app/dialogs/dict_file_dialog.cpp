@@ -171,7 +171,7 @@ void CDictFileDlg::Register() {
   CTmbView* view = nullptr;
   CEditedCharacter* doc = TargetDocument(view);
   if (!doc) return;
-  const int result = RegisterTextCharacters(doc->m_char, tmb::Utf8ToSjisLossy(m_strText), m_nWindow ? 1 : 0);
+  const int result = RegisterTextCharacters(doc->m_char, tmb::Utf8ToSjisLossy(m_strText));
   if (result == 0) tmb::Beep();
   if (result < 0) tmb::ShowMessage(kMsgFileError);
   view->RedrawInSteps(0);
@@ -181,9 +181,10 @@ void CDictFileDlg::Register() {
 
 void CDictFileDlg::EditFrame() {
   CTmbView* view = nullptr;
-  CEditedCharacter* doc = TargetDocument(view);
-  if (!doc) return;
-  if (RunGuideFrameDialog(doc->m_char) == 0) return;
+  if (!TargetDocument(view)) return;
+  // The frame is a setting of the document, as the placement values are: a writing box
+  // shown in its place takes it before it is painted or its characters are laid out.
+  if (RunGuideFrameDialog(*view->SettingsRecord()) == 0) return;
   view->RefreshWritingArea();
   view->RedrawGuides();
 }

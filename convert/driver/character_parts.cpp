@@ -67,9 +67,10 @@ PartPoints PointsOf(const CStrokePath& path, int first, int end) {
   return part;
 }
 
-// Strokes [s0, s1) of the drawn record of window.
+// Strokes [s0, s1) of the drawn record of window; none for a character of no window.
 PartPoints RecordStrokes(int window, int s0, int s1) {
   PartPoints part;
+  if (window != 0 && window != 1) return part;
   const CCharData* rec = ShownRecordOfKind(window == 1 ? kKindDrawB : kKindDrawA);
   if (!rec || s0 < 0) return part;
   const int n = std::clamp(rec->m_nPoints, 0, kMaxCharPoints);

@@ -8,7 +8,8 @@
 #include "convert/driver/part_store.h"
 
 // Lists (mode 0) or stores (any other mode) the parts of the character of window (0 A,
-// 1 B). The conversion asks for storing while the window holds ink (handwriting its
+// 1 B; -1 for a character of no window, which has no ink and whose parts were never
+// read). The conversion asks for storing while the window holds ink (handwriting its
 // capture wrote since the ink was last cleared), else for listing. A part starts at a
 // mark that continues no other and runs to the point before the next such mark, or to
 // the last point; its box is that of its first mark; its strokes are the drawn record's

@@ -193,7 +193,7 @@ int LoadDictionaryCharacter(CStrokePath& path, const CCharDataFull& record, cons
 
 int LoadFontCharacter(const CStrokePath& path, std::string_view name) { return SaveTextCharacter(path, name); }
 
-int RegisterTextCharacters(CCharDataFull& record, std::string_view text, int window) {
+int RegisterTextCharacters(CCharDataFull& record, std::string_view text) {
   if (record.m_nPoints <= 0) return 0;
   const int strokes = MarkStrokeRuns(record);
   const int cells = LayOutCells(record);
@@ -230,7 +230,7 @@ int RegisterTextCharacters(CCharDataFull& record, std::string_view text, int win
   // With the window's ink active the written cells the text does not reach are named by
   // what the recogniser reads in their strokes, when they are ink written one after
   // another.
-  CTabletInk& ink = TabletInkOf(window);
+  CTabletInk& ink = TabletInkOf(record.m_nWindow);
   if (ink.m_bActive != 0) {
     const int firstInk = ink.FirstInkStroke();
     for (int cell = static_cast<int>(chars.size()); cell < cells; ++cell) {

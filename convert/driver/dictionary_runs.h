@@ -36,12 +36,12 @@ int ExpandTextCharacters(CEditedCharacter& doc, std::string_view text);
 // characters of text, which become the entries of gNameList (entry i naming cell i), in
 // order: each stroke belongs to the cell of its first point, and
 // the strokes of a cell are moved so that their box's top-left corner is the origin. A
-// cell without strokes is passed over; while the ink of window (0 A, 1 B, the record's)
-// is active, a written cell past the text's characters is stored under what the
-// recogniser reads in its strokes, when they are ink written one after another. 1 when
-// some strokes were stored; 0 when the record has no strokes in the cells of the text,
-// -1 when the store could not be written.
-int RegisterTextCharacters(CCharDataFull& record, std::string_view text, int window);
+// cell without strokes is passed over; while the ink of the record's window is active, a
+// written cell past the text's characters is stored under what the recogniser reads in
+// its strokes, when they are ink written one after another. 1 when some strokes were
+// stored; 0 when the record has no strokes in the cells of the text, -1 when the store
+// could not be written.
+int RegisterTextCharacters(CCharDataFull& record, std::string_view text);
 
 // The strokes of record that start in the cell entry names (its first point index is the
 // cell of the record's guide grid; -1 none) into path, moved so that their box's top-left

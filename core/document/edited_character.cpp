@@ -4,8 +4,11 @@
 
 #include "platform/service/messages.h"
 
-CEditedCharacter::CEditedCharacter()
-    : m_attr(std::make_unique<uint8_t[]>(kMaxCharPoints)), m_attr2(std::make_unique<uint8_t[]>(kMaxCharPoints)) {
+CEditedCharacter::CEditedCharacter(int window)
+    : m_char(window),
+      m_work(window),
+      m_attr(std::make_unique<uint8_t[]>(kMaxCharPoints)),
+      m_attr2(std::make_unique<uint8_t[]>(kMaxCharPoints)) {
   m_char.m_pPointAttr = m_attr.get();
   m_char.m_pPointAttr2 = m_attr2.get();
   m_pFloatPoints.reset(new (std::nothrow) CFPoint[kMaxCharPoints]);

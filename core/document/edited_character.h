@@ -18,9 +18,10 @@ enum BaseRecord { kBaseUndo = 0, kBaseTempSave = 1, kBaseSpare = 2 };
 
 class CEditedCharacter {
  public:
+  // The character of drawing window `window` (WindowIndex), which its records keep.
   // Allocates the attribute buffers of the drawn record and the float points; a float
   // buffer that cannot be had leaves the character without it (beep and 62043).
-  CEditedCharacter();
+  explicit CEditedCharacter(int window);
   virtual ~CEditedCharacter();
   CEditedCharacter(const CEditedCharacter&) = delete;
   CEditedCharacter& operator=(const CEditedCharacter&) = delete;

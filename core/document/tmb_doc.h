@@ -24,6 +24,9 @@ inline constexpr int32_t kFontModeRelayout = 2;
 
 class CTmbDoc : public CEditedCharacter {
  public:
+  // The document of drawing window `window` (WindowIndex; kNoWindowIndex for one that
+  // serves no drawing window).
+  explicit CTmbDoc(int window) : CEditedCharacter(window) {}
   // A new document: the drawn record's defaults, no file, no undo copy or temporary save,
   // empty working and base records. Returns 1.
   int OnNewDocument();
@@ -69,7 +72,6 @@ class CTmbDoc : public CEditedCharacter {
 
   int32_t m_bBusy = 0;      // while the one-touch conversion's dialog runs
   int32_t m_nReserved = 0;
-  int32_t m_nIndex = 0;     // the index of the window showing the document: 0 (A) or 1 (B)
   // The file the drawn record's character was read from or last saved to; empty for none.
   std::string m_szOrigin;
   std::string m_szUndoOrigin;      // that of the undo copy

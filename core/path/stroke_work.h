@@ -173,7 +173,9 @@ class CStrokeWork : public CStrokePath {
   int m_nRecordValue = 0;
   int m_nMaxWidth = 31;  // the widest stroke the record allows (its maximum level)
   // What the conversion keeps with the path.
-  int m_nWindow = 0;            // the drawing window the character comes from, 0 (A) or 1 (B)
+  // The drawing window the character comes from, 0 (A) or 1 (B), -1 none: the record's
+  // (CCharData::CopySettingsToWork).
+  int m_nWindow = 0;
   int m_bLinkPoints = 0;        // the path holds inserted link points (flag 255)
   int m_bConvertRequested = 0;  // raised by the style commands, cleared by a conversion
   // What the drawing keeps (SelectBrushState, PrepareWorkDCs).

@@ -161,7 +161,8 @@ class CCharData {
   // step length and width level that travelled with it. Returns the number written.
   int FromStrokeWork(const CStrokeWork& work);
   // The parameters, the loaded flag, the range pair, the frame state and percentage, the
-  // frame count and the value the working path takes from the record.
+  // frame count, the value the working path takes from the record, and the window whose
+  // character the record is.
   void CopySettingsToWork(CStrokeWork& work) const;
 
   // ---- the brush-outline engine (brush/): this record is the working record and source

@@ -3,8 +3,12 @@
 #include "core/file/stored_path.h"
 #include "platform/text/code_page.h"
 
-CCharDataFull::CCharDataFull()
-    : m_pLevels(std::make_unique<int8_t[]>(kMaxCharPoints)), m_pLinks(std::make_unique<uint8_t[]>(kMaxCharPoints)) {
+CCharDataFull::CCharDataFull() : CCharDataFull(kNoWindowIndex) {}
+
+CCharDataFull::CCharDataFull(int window)
+    : m_pLevels(std::make_unique<int8_t[]>(kMaxCharPoints)),
+      m_pLinks(std::make_unique<uint8_t[]>(kMaxCharPoints)),
+      m_nWindow(window == kWindowIndexA || window == kWindowIndexB ? window : kNoWindowIndex) {
   m_textFont = DefaultTextFont();
   m_bModified = 0;
   m_bActive = 1;

@@ -64,9 +64,19 @@ enum BrushValueIndex {
 };
 constexpr int kBrushValueCount = 5;
 
+// The drawing window whose character a record is (CCharDataFull::m_nWindow).
+enum WindowIndex {
+  kNoWindowIndex = -1,  // a record of no window: a slot, a copy, a frame being built
+  kWindowIndexA = 0,
+  kWindowIndexB = 1,
+};
+
 class CCharDataFull : public CCharData {
  public:
+  // A record of no window.
   CCharDataFull();
+  // The character of drawing window `window` (WindowIndex).
+  explicit CCharDataFull(int window);
   ~CCharDataFull() override;
 
   CCharDataFull* Full() override { return this; }
@@ -167,4 +177,8 @@ class CCharDataFull : public CCharData {
   int32_t m_bConvertRequested = 0;
   // BrushValueIndex: a new record asks for its brush set to be rendered.
   std::array<int32_t, kBrushValueCount> m_brushValues{1, 0, 0, 0, 0};
+  // The window whose character this record is, for as long as the record lives: no copy
+  // between records moves it, so whatever a record is filled with, what it hands to the
+  // conversion (CopySettingsToWork) names the window whose ink and parts go with it.
+  const int32_t m_nWindow;
 };

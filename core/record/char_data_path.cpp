@@ -89,7 +89,10 @@ int CCharData::FromStrokeWork(const CStrokeWork& work) {
 
 void CCharData::CopySettingsToWork(CStrokeWork& work) const {
   std::copy(m_param.begin(), m_param.end(), work.m_param.begin());
-  if (const CCharDataFull* full = Full()) {
+  const CCharDataFull* full = Full();
+  // The conversion merges the ink of this window and registers the parts of its writing.
+  work.m_nWindow = full ? full->m_nWindow : kNoWindowIndex;
+  if (full) {
     work.m_bLoaded = full->m_bLoaded;
     work.m_rangeFrom = full->m_rangeFrom;
     work.m_rangeTo = full->m_rangeTo;

@@ -1,11 +1,16 @@
 // The dictionary in the started program: the dictionary command on window A expands two
 // characters of a store into A's record, cell by cell, with the detail values stored back;
-// the font division and the file options open their dialogs from the menus.
+// its frame shows at once, a registration that stores nothing and a text file that cannot
+// be read say so, and its text is saved over the file it came from; the font division and
+// the file options open their dialogs from the menus.
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <fstream>
+#include <optional>
 
 #include "app/app_fixture.h"
+#include "app/dialogs/area_dialogs.h"
 #include "app/kind_lookup.h"
 #include "brush/render/brush_state.h"
 #include "core/document/tmb_doc.h"
@@ -14,13 +19,19 @@
 #include "platform/text/code_page.h"
 #include "resources/command_ids.h"
 #include "support/ink_compare.h"
+#include "support/manual_clock.h"
 #include "support/path_points.h"
 #include "support/picture_files.h"
+#include "support/read_only_folder.h"
 #include "support/recorded_character.h"
+#include "support/saved_files.h"
 #include "support/store_folder.h"
 #include "support/temp_dir.h"
 #include "support/text_file_forms.h"
 #include "support/ui/menu_path.h"
+#include "support/ui/pen_events.h"
+#include "views/tmb_view.h"
+#include "views/tmb_view_area.h"
 
 namespace tmb::test {
 namespace {
@@ -41,8 +52,41 @@ class DictionaryRoad : public AppTest {
     AppTest::TearDown();
   }
   static CTmbDoc& DocA() { return GetCharDocumentOfKind(kKindDrawA)->engine(); }
+  // Window A maximised and scrolled to the paper's top left corner.
+  CTmbView& ShowWindowA() {
+    if (CFrame_View* a = FrameOfKind(kKindDrawA)) a->showMaximized();
+    CTmbView* view = CTmbView::ViewOfKind(kKindDrawA);
+    view->area()->verticalScrollBar()->setValue(0);
+    view->area()->horizontalScrollBar()->setValue(0);
+    QCoreApplication::processEvents();
+    return *view;
+  }
+  // Where paper point p lies in window A.
+  static QPoint At(const CTmbView& view, Point p) {
+    const Rect client = view.ClientRectLogical();
+    const Point o = gDrawState.m_ptCanvasOrigin;
+    return {p.x + o.x - client.left, p.y + o.y - client.top};
+  }
+  // A level stroke written with the mouse in window A.
+  void WriteLevelStroke(CTmbView& view, Point from, int length) {
+    PenEvents mouse(view.area()->viewport(), clock, 12);
+    mouse.Line(At(view, from), At(view, {from.x + length, from.y}), 20);
+  }
+  // The frame dialog's step that sets one column of 100-pixel cells whose first is
+  // (100, 20)-(200, 120): 300 pixels from the paper's right edge, 20 from its top.
+  void ThenSetTheFrame() {
+    dialogs.Then([](ui::DialogWindow& d) {
+      ScriptedDialogs::Type(d, CGuideLineDlg::kWidthEdit, "100");
+      ScriptedDialogs::Type(d, CGuideLineDlg::kHeightEdit, "100");
+      ScriptedDialogs::Type(d, CGuideLineDlg::kRightEdit, QString::number(gWorkCanvas.m_width - 200));
+      ScriptedDialogs::Type(d, CGuideLineDlg::kTopEdit, "20");
+      return ScriptedDialogs::PressOk(d);
+    });
+  }
 
   std::unique_ptr<ScopedStoreFolder> folder;
+  ManualClock clock;
+  TempDir dir;
 };
 
 TEST_F(DictionaryRoad, TypedCharactersAreExpandedIntoWindowAsCellsAndTheDetailValuesStored) {
@@ -61,6 +105,7 @@ TEST_F(DictionaryRoad, TypedCharactersAreExpandedIntoWindowAsCellsAndTheDetailVa
   a.m_pFlags[0] = 1;
   a.m_pFlags[1] = 0;
   DocA().m_bUndoValid = 0;
+  ASSERT_FALSE(GetCharDocumentOfKind(kKindDrawA)->IsModified());
 
   dialogs.Then([](ui::DialogWindow& d) {
     ScriptedDialogs::Click(d, 412);
@@ -81,6 +126,7 @@ TEST_F(DictionaryRoad, TypedCharactersAreExpandedIntoWindowAsCellsAndTheDetailVa
   const std::vector<Point> expected = {{250, 50}, {350, 50}, {300, 50}, {300, 150}, {250, 250}, {350, 350}};
   EXPECT_EQ(std::vector<Point>(a.m_pPoints.get(), a.m_pPoints.get() + a.m_nPoints), expected);
   EXPECT_EQ(a.m_pFlags[4], 1);
+  EXPECT_TRUE(GetCharDocumentOfKind(kKindDrawA)->IsModified()) << "the exit asks about the expanded characters";
   EXPECT_EQ(a.m_param[300], 1);
   EXPECT_EQ(a.m_param[301], 0);
   EXPECT_EQ(a.m_param[302], 50);
@@ -200,6 +246,138 @@ TEST_F(DictionaryRoad, ReadingATextFileShowsItsCharactersInEitherEncoding) {
     EXPECT_EQ(shown.toStdString(), c.read) << c.what;
   }
   EXPECT_TRUE(messages.ids.empty());
+}
+
+// フレーム shows the frame it sets: once the frame dialog is confirmed the window's guide
+// lines stand on the new frame, while the dictionary stays open for 登録 and 展開.
+TEST_F(DictionaryRoad, TheFrameButtonShowsTheGuidesOfTheNewFrameAtOnce) {
+  CTmbView& view = ShowWindowA();
+  const auto shown = [&view](Point p) {
+    const QPoint at = At(view, p);
+    return view.windowSurface().GetPixel(at.x(), at.y());
+  };
+  constexpr Colour kGuideGrey = 0xA0A0A0;
+  // The top line of the new frame's first cell, and its left line.
+  const std::vector<Point> onTheFrame{{130, 20}, {170, 20}, {100, 60}, {100, 90}};
+  for (Point p : onTheFrame) ASSERT_NE(shown(p), kGuideGrey) << p.x << "," << p.y;
+  std::vector<Colour> whileOpen;
+  dialogs.Then([&](ui::DialogWindow& d) {
+    ScriptedDialogs::Click(d, CDictFileDlg::kFrameButton);
+    for (Point p : onTheFrame) whileOpen.push_back(shown(p));
+    return ui::kIdCancel;
+  });
+  ThenSetTheFrame();
+  ASSERT_TRUE(ChooseMenuItem(frame()->menuBar(), {"设置", "辞書"}));
+  EXPECT_EQ(whileOpen, std::vector<Colour>(onTheFrame.size(), kGuideGrey));
+  EXPECT_EQ(DocA().m_char.m_param[32], 100);
+}
+
+// 登録 that stores nothing says so, and the dialog stays open for another try: with
+// nothing written, or with writing outside the cells of the typed characters, a beep;
+// with a store that cannot be written, 62047. The store's files are as they were.
+TEST_F(DictionaryRoad, ARegistrationThatStoresNothingSaysSo) {
+  CTmbView& view = ShowWindowA();
+  struct Case {
+    const char* what;
+    const char* text;
+    std::optional<Point> stroke;  // a level stroke from there, 60 pixels long
+    bool readOnlyStore;
+    int beeps;
+    std::vector<int> messages;
+  } cases[] = {
+      {"nothing written", "永", std::nullopt, false, 1, {}},
+      {"written outside the text's cells", "永一", Point{300, 300}, false, 1, {}},
+      {"a store that cannot be written", "永", Point{120, 60}, true, 0, {62047}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(ChooseMenuItem(frame()->menuBar(), {"编辑", "清除", "全部"}));
+    if (c.stroke) WriteLevelStroke(view, *c.stroke, 60);
+    std::optional<ReadOnlyFolder> readOnly;
+    if (c.readOnlyStore) {
+      readOnly.emplace(folder->path());
+      if (!readOnly->refusing()) GTEST_SKIP() << "the store's folder cannot be made read-only here";
+    }
+    const FolderFiles before = FilesUnder(folder->path());
+    messages.ids.clear();
+    messages.beeps = 0;
+    bool stayed = false;
+    const QString text = QString::fromUtf8(c.text);
+    dialogs.Then([&](ui::DialogWindow& d) {
+      ScriptedDialogs::Click(d, CDictFileDlg::kFrameButton);
+      qobject_cast<QPlainTextEdit*>(d.Control(CDictFileDlg::kTextEdit))->setPlainText(text);
+      ScriptedDialogs::Click(d, CDictFileDlg::kRegisterButton);
+      stayed = d.result() == 0;
+      return ui::kIdCancel;
+    });
+    ThenSetTheFrame();
+    ASSERT_TRUE(ChooseMenuItem(frame()->menuBar(), {"设置", "辞書"}));
+    EXPECT_TRUE(stayed);
+    EXPECT_EQ(messages.beeps, c.beeps);
+    EXPECT_EQ(messages.ids, c.messages);
+    EXPECT_EQ(FilesUnder(folder->path()), before);
+  }
+}
+
+// 上書き保存 writes the text over the file it was read from or last saved to, without
+// asking, and asks for a name while there is none; the dialog stays open, and no other
+// file changes.
+TEST_F(DictionaryRoad, TheOverwriteButtonWritesOverTheTextsFileAndAsksWhileThereIsNone) {
+  const std::filesystem::path read = dir / "dict.txt", named = dir / "named.txt";
+  std::ofstream(read, std::ios::binary) << kEi;
+  chooser.Next(named.string());
+  chooser.Next(read.string());
+  std::vector<size_t> asked;
+  bool stayed = false;
+  dialogs.Then([&](ui::DialogWindow& d) {
+    auto* edit = qobject_cast<QPlainTextEdit*>(d.Control(CDictFileDlg::kTextEdit));
+    edit->setPlainText(QStringLiteral("一"));
+    ScriptedDialogs::Click(d, CDictFileDlg::kOverwriteButton);  // no file yet: asks
+    asked.push_back(chooser.asked.size());
+    ScriptedDialogs::Click(d, CDictFileDlg::kLoadButton);
+    edit->setPlainText(QStringLiteral("永一"));
+    ScriptedDialogs::Click(d, CDictFileDlg::kOverwriteButton);  // over the file read
+    asked.push_back(chooser.asked.size());
+    stayed = d.result() == 0;
+    return ui::kIdCancel;
+  });
+  ASSERT_TRUE(ChooseMenuItem(frame()->menuBar(), {"设置", "辞書"}));
+  EXPECT_EQ(asked, (std::vector<size_t>{1, 2})) << "the second overwrite asks nothing";
+  EXPECT_TRUE(stayed);
+  const FolderFiles files = FilesUnder(dir.path());
+  ASSERT_EQ(files.size(), 2u);
+  EXPECT_EQ(std::string(files.at(named).begin(), files.at(named).end()), kIchi);
+  EXPECT_EQ(std::string(files.at(read).begin(), files.at(read).end()), std::string(kEi) + kIchi);
+  EXPECT_TRUE(messages.ids.empty());
+}
+
+// 読込 of a file that cannot be read, or of one far larger than the runs take from a
+// text, says so (62047) and leaves the text as it was; 上書き保存 then still asks for a
+// name, as nothing was read.
+TEST_F(DictionaryRoad, ReadingATextFileThatCannotBeReadSaysSoAndKeepsTheText) {
+  const std::filesystem::path missing = dir / "missing.txt", large = dir / "large.txt";
+  std::ofstream(large, std::ios::binary) << std::string(CDictFileDlg::kMaxFileBytes + 1, 'a');
+  for (const std::filesystem::path& file : {missing, large}) {
+    SCOPED_TRACE(file.filename().string());
+    messages.ids.clear();
+    const FolderFiles before = FilesUnder(dir.path());
+    chooser.Next(file.string());
+    const size_t asked = chooser.asked.size();
+    QString shown;
+    dialogs.Then([&shown](ui::DialogWindow& d) {
+      auto* edit = qobject_cast<QPlainTextEdit*>(d.Control(CDictFileDlg::kTextEdit));
+      edit->setPlainText(QStringLiteral("永"));
+      ScriptedDialogs::Click(d, CDictFileDlg::kLoadButton);
+      shown = edit->toPlainText();
+      ScriptedDialogs::Click(d, CDictFileDlg::kOverwriteButton);  // asks: cancelled
+      return ui::kIdCancel;
+    });
+    ASSERT_TRUE(ChooseMenuItem(frame()->menuBar(), {"设置", "辞書"}));
+    EXPECT_EQ(messages.ids, std::vector<int>{62047});
+    EXPECT_EQ(shown, QStringLiteral("永"));
+    EXPECT_EQ(chooser.asked.size(), asked + 2) << "the open, then the overwrite's question";
+    EXPECT_EQ(FilesUnder(dir.path()), before);
+  }
 }
 
 }  // namespace

@@ -2,7 +2,8 @@
 // A's writing box are stored under what the recogniser reads when the automatic
 // registration runs, and listed under those names when it runs on them again once they
 // are no longer ink (opened from a file and brought into the box from the temporary save,
-// or expanded from the dictionary, which stores nothing again); the tablet pen colour
+// or expanded from the dictionary, which stores nothing again); what is written in window
+// B while the panel is up is stored as B's, leaving A's ink alone; the tablet pen colour
 // command colours both windows' ink, which shows in that colour while it is written, in
 // every line mode.
 #include <QPlainTextEdit>
@@ -22,8 +23,10 @@
 #include "core/text/name_list.h"
 #include "platform/text/code_page.h"
 #include "resources/command_ids.h"
+#include "support/char_file_fixture.h"
 #include "support/manual_clock.h"
 #include "support/picture_files.h"
+#include "support/saved_files.h"
 #include "support/store_folder.h"
 #include "support/temp_dir.h"
 #include "support/ui/menu_path.h"
@@ -80,21 +83,24 @@ class HandwritingRoad : public AppTest {
   static CCharDataFull& RecordA() { return GetCharDocumentOfKind(kKindDrawA)->engine().m_char; }
   // The writing box, which window A shows while the panel is up.
   static CCharDataFull& Box() { return gDrawState.m_toolPanel.m_pBox->m_char; }
-  // Where paper point p lies in view A's window.
-  QPoint At(Point p) const {
-    const Rect client = view->ClientRectLogical();
+  // Where paper point p lies in the window of v.
+  static QPoint At(const CTmbView& v, Point p) {
+    const Rect client = v.ClientRectLogical();
     const Point o = gDrawState.m_ptCanvasOrigin;
     return {p.x + o.x - client.left, p.y + o.y - client.top};
   }
-  // Writes c with the mouse at its grid's size, its box's corner at paper point at.
-  void Write(const WrittenCharacter& c, Point at) {
+  QPoint At(Point p) const { return At(*view, p); }
+  // Writes c with mouse in the window of v at its grid's size, its box's corner at paper
+  // point at.
+  static void WriteIn(const CTmbView& v, PenEvents& mouse, const WrittenCharacter& c, Point at) {
     for (const auto& stroke : c.strokes) {
       const std::vector<Point> samples = StrokeSamples(stroke, 1, at, 6);
-      pen->Press(At(samples.front()));
-      for (size_t k = 1; k < samples.size(); ++k) pen->Move(At(samples[k]));
-      pen->Release(At(samples.back()));
+      mouse.Press(At(v, samples.front()));
+      for (size_t k = 1; k < samples.size(); ++k) mouse.Move(At(v, samples[k]));
+      mouse.Release(At(v, samples.back()));
     }
   }
+  void Write(const WrittenCharacter& c, Point at) { WriteIn(*view, *pen, c, at); }
   // Shows the registration panel (which switches the automatic registration on) and
   // scrolls its writing box into the window.
   Rect ShowWritingBox() {
@@ -192,6 +198,81 @@ TEST_F(HandwritingRoad, CharactersExpandedFromTheDictionaryAreNotStoredAgainByTh
   EXPECT_EQ(gInkModes[0], kInkMerge);
   EXPECT_EQ(gInkSamples[0].InkPointCount(), Box().m_nPoints - before);
   EXPECT_EQ(gInkSamples[0].FirstInkStroke(), 6);
+}
+
+// While the panel is shown on window A, what is written in window B is window B's
+// handwriting: the automatic registration run with B current stores B's characters under
+// what they read as, whether A's writing box holds ink or none, and leaves A's ink as it
+// is, neither cut by B's parts nor stored. The text store is the only thing written.
+TEST_F(HandwritingRoad, WindowBsHandwritingIsRegisteredAsItselfWhileThePanelIsShownOnA) {
+  const struct Case {
+    const char* what;
+    bool inkInA;
+  } cases[] = {{"no ink in A", false}, {"A's writing box holds ink", true}};
+  CTmbView* b = CTmbView::ViewOfKind(kKindDrawB);
+  ASSERT_TRUE(b);
+  PenEvents mouseB(b->area()->viewport(), clock);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    // A store of its own for the case, the last one's put back first.
+    store.reset();
+    store = std::make_unique<ScopedStoreFolder>();
+    gNameList.Reset();
+    // Both windows empty; then, with the panel up, the writing in A's box and in B.
+    ASSERT_TRUE(ChooseMenuItem(frame()->menuBar(), {"窗口", "书写窗口A", "显示"}));
+    const Rect box = ShowWritingBox();
+    ASSERT_TRUE(ChooseMenuItem(frame()->menuBar(), {"编辑", "清除", "全部"}));
+    if (c.inkInA) Write(Named("三"), {box.left + 60, box.top + 40});
+    const std::vector<WdfPoint> boxWriting = RecordPoints(Box());
+    const int inkA = gInkSamples[0].InkPointCount();
+    ASSERT_EQ(inkA, c.inkInA ? Box().m_nPoints : 0);
+    ASSERT_TRUE(ChooseMenuItem(frame()->menuBar(), {"窗口", "书写窗口B", "显示"}));
+    ASSERT_EQ(gDrawState.m_nCurDrawKind, kKindDrawB);
+    ASSERT_TRUE(ChooseMenuItem(frame()->menuBar(), {"编辑", "清除", "全部"}));
+    if (CFrame_View* frameB = FrameOfKind(kKindDrawB)) frameB->showMaximized();
+    b->area()->verticalScrollBar()->setValue(0);
+    b->area()->horizontalScrollBar()->setValue(0);
+    QCoreApplication::processEvents();
+    const CCharDataFull& recordB = GetCharDocumentOfKind(kKindDrawB)->engine().m_char;
+    WriteIn(*b, mouseB, Named("十"), {40, 60});
+    const int tenPoints = recordB.m_nPoints;
+    WriteIn(*b, mouseB, Named("木"), {155, 60});
+    ASSERT_EQ(recordB.CountStrokes(), 6);
+    ASSERT_EQ(gInkSamples[1].InkPointCount(), recordB.m_nPoints);
+    ASSERT_EQ(StoredCount(), 0);  // the store as a first look at it leaves it
+    const FolderFiles storeBefore = FilesUnder(store->path());
+    const FolderFiles dirBefore = FilesUnder(dir.path());
+
+    ASSERT_TRUE(ChooseMenuItem(frame()->menuBar(), {"设置", "自動登録"}));
+
+    // B's two characters, each under what it reads as, and nothing of A's.
+    EXPECT_EQ(StoredCount(), 2);
+    CStrokePath ten(200), ki(200), three(200);
+    ASSERT_EQ(LoadTextCharacter(ten, Sjis("十")), 1);
+    EXPECT_EQ(ten.GetCount(), tenPoints);
+    ASSERT_EQ(LoadTextCharacter(ki, Sjis("木")), 1);
+    EXPECT_EQ(ki.GetCount(), recordB.m_nPoints - tenPoints);
+    EXPECT_EQ(ki.CountStrokes(), 4);
+    ASSERT_EQ(LoadTextCharacter(three, Sjis("三")), 1);
+    EXPECT_EQ(three.GetCount(), 0) << "A's ink is not stored";
+    EXPECT_EQ(gNameList.GetCount(), 0) << "nothing is listed: B's writing is ink, to be stored";
+    // A's box and its ink are as they were.
+    EXPECT_EQ(RecordPoints(Box()), boxWriting);
+    EXPECT_EQ(gInkSamples[0].InkPointCount(), inkA);
+    // Only the text store's files were written.
+    const FolderFiles storeAfter = FilesUnder(store->path());
+    int written = 0;
+    for (const auto& [path, bytes] : storeAfter) {
+      auto was = storeBefore.find(path);
+      if (was != storeBefore.end() && was->second == bytes) continue;
+      ++written;
+      EXPECT_EQ(path.filename().string().rfind("textdata", 0), 0u) << path;
+    }
+    EXPECT_GT(written, 0);
+    for (const auto& [path, bytes] : storeBefore) EXPECT_TRUE(storeAfter.count(path)) << path;
+    EXPECT_EQ(FilesUnder(dir.path()), dirBefore);
+  }
+  EXPECT_TRUE(messages.ids.empty());
 }
 
 TEST_F(HandwritingRoad, TheTabletPenColourCommandColoursTheInkOfBothWindows) {

@@ -8,14 +8,17 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QTest>
+#include <array>
 #include <functional>
 #include <string>
 
 #include "app/app_fixture.h"
 #include "app/colour_page_clicks.h"
+#include "app/dialogs/area_dialogs.h"
 #include "app/dialogs/colour_page.h"
 #include "app/dialogs/dict_file_dialog.h"
 #include "app/dialogs/file_select_dialog.h"
@@ -27,8 +30,10 @@
 #include "core/record/char_slots.h"
 #include "convert/driver/dictionary_runs.h"
 #include "core/file/file_select.h"
+#include "core/store/text_store.h"
 #include "export/sheet/ani_base_page.h"
 #include "export/sheet/ani_p_sheet.h"
+#include "platform/text/code_page.h"
 #include "platform/ui/radio_choice.h"
 #include "resources/menus.h"
 #include "support/char_file_fixture.h"
@@ -37,6 +42,7 @@
 #include "support/picture_files.h"
 #include "support/recorded_character_file.h"
 #include "support/saved_files.h"
+#include "support/store_folder.h"
 #include "support/temp_dir.h"
 #include "support/ui/image_for_viewing.h"
 #include "support/ui/menu_path.h"
@@ -754,6 +760,92 @@ TEST_F(WritingBoxRoad, TheDictionarysPlacementChosenInTheModeIsTheDocumentsSetti
   WriteTen();
   ASSERT_TRUE(ToggleRegistration());
   EXPECT_EQ(Record(kKindDrawA).m_param[kDictPercentParam], 80);
+  EXPECT_TRUE(messages.ids.empty());
+}
+
+// The dictionary's frame chosen in 设置 > 辞書 > フレーム while the mode is on is a setting
+// of the document, as outside the mode: フレーム pressed again shows it, 登録 and 展開 lay
+// the characters out on it, and leaving the mode keeps it. With the frame's first cell
+// on the writing box, 十 written there is registered from it and expanded back into it
+// whole, and its confirmed picture holds it; no file but that picture and the text store
+// is written.
+TEST_F(WritingBoxRoad, TheDictionarysFrameChosenInTheModeIsTheDocumentsSettingAndLaysOutTheBox) {
+  ScopedStoreFolder store;
+  ASSERT_TRUE(EnterTheModeOn(x, false));
+  WriteTen();
+  const std::vector<WdfPoint> written = RecordPoints(Box());
+  // One cell on the writing box: its size, and its distances from the paper's right edge
+  // and top, the frame's margins.
+  const Rect w = Panel().m_rcWriting;
+  const std::array<int, 4> frame{w.right - w.left, w.bottom - w.top, gWorkCanvas.m_width - w.right, w.top};
+  constexpr std::array<int, 4> kFrameEdits{CGuideLineDlg::kWidthEdit, CGuideLineDlg::kHeightEdit,
+                                           CGuideLineDlg::kRightEdit, CGuideLineDlg::kTopEdit};
+  ASSERT_NE(Record(kKindDrawA).m_param[32], frame[0]);
+  const FolderFiles filesBefore = FilesUnder(dir.path());
+  // The store as a first look at it leaves it: the empty index files of its sets.
+  CStrokePath stored(kMaxCharPoints);
+  ASSERT_EQ(LoadTextCharacter(stored, Utf8ToSjis("十").value()), 1);
+  ASSERT_EQ(stored.GetCount(), 0);
+  const FolderFiles storeBefore = FilesUnder(store.path());
+  const size_t shownBefore = dialogs.shown.size();
+
+  dialogs.Then([](ui::DialogWindow& d) {
+    ScriptedDialogs::Click(d, CDictFileDlg::kFrameButton);
+    ScriptedDialogs::Click(d, CDictFileDlg::kFrameButton);
+    qobject_cast<QPlainTextEdit*>(d.Control(CDictFileDlg::kTextEdit))->setPlainText(QStringLiteral("十"));
+    ScriptedDialogs::Click(d, CDictFileDlg::kRegisterButton);
+    ScriptedDialogs::Click(d, CDictFileDlg::kExpandButton);
+    return d.result() == QDialog::Accepted ? ui::kIdOk : ui::kIdCancel;
+  });
+  dialogs.Then([&](ui::DialogWindow& d) {
+    for (size_t k = 0; k < frame.size(); ++k) ScriptedDialogs::Type(d, kFrameEdits[k], QString::number(frame[k]));
+    return ScriptedDialogs::PressOk(d);
+  });
+  std::array<int, 4> shownAgain{};
+  dialogs.Then([&](ui::DialogWindow& d) {
+    for (size_t k = 0; k < frame.size(); ++k) {
+      shownAgain[k] = qobject_cast<QLineEdit*>(d.Control(kFrameEdits[k]))->text().toInt();
+    }
+    return ui::kIdCancel;
+  });
+  ASSERT_TRUE(Choose({"设置", "辞書"}));
+  EXPECT_EQ(std::vector<int>(dialogs.shown.begin() + std::ptrdiff_t(shownBefore), dialogs.shown.end()),
+            (std::vector<int>{313, 150, 150}));
+  EXPECT_EQ(shownAgain, frame) << "フレーム pressed again shows the frame chosen";
+
+  // Registered from the box's cell and expanded back into it: 十 fills the cell as it
+  // filled the box.
+  ASSERT_EQ(LoadTextCharacter(stored, Utf8ToSjis("十").value()), 1);
+  EXPECT_EQ(stored.GetCount(), int(written.size()));
+  EXPECT_EQ(Box().CountStrokes(), 2);
+  Rect expanded;
+  Box().GetBoundRect(expanded);
+  EXPECT_TRUE(w.Contains({expanded.left, expanded.top}) && w.Contains({expanded.right - 1, expanded.bottom - 1}))
+      << expanded.left << "," << expanded.top << " " << expanded.right << "," << expanded.bottom;
+  EXPECT_GT(expanded.right - expanded.left, (w.right - w.left) / 2);
+  Confirm("十");
+  ExpectOnlyTen(pictures / "__十.bmp", "box_ten_expanded_on_the_frame");
+
+  // That picture is the one file written beside the text store.
+  const FolderFiles filesAfter = FilesUnder(dir.path());
+  EXPECT_EQ(filesAfter.size(), filesBefore.size() + 1);
+  EXPECT_TRUE(filesAfter.count(pictures / "__十.bmp"));
+  for (const auto& [path, bytes] : filesBefore) {
+    ASSERT_TRUE(filesAfter.count(path)) << path;
+    EXPECT_EQ(filesAfter.at(path), bytes) << path;
+  }
+  const FolderFiles storeAfter = FilesUnder(store.path());
+  int storeWritten = 0;
+  for (const auto& [path, bytes] : storeAfter) {
+    auto was = storeBefore.find(path);
+    if (was != storeBefore.end() && was->second == bytes) continue;
+    ++storeWritten;
+    EXPECT_EQ(path.filename().string().rfind("textdata", 0), 0u) << path;
+  }
+  EXPECT_GT(storeWritten, 0);
+  for (const auto& [path, bytes] : storeBefore) EXPECT_TRUE(storeAfter.count(path)) << path;
+  ASSERT_TRUE(ToggleRegistration());
+  for (size_t k = 0; k < frame.size(); ++k) EXPECT_EQ(Record(kKindDrawA).m_param[32 + k], frame[k]) << k;
   EXPECT_TRUE(messages.ids.empty());
 }
 

@@ -18,8 +18,8 @@ class DrawingWindows final : public TmbDocWindows {
 
   CTmbDoc* DocumentOfKind(int kind) override { return kind == 0 ? docA.get() : kind == 2 ? docB.get() : nullptr; }
 
-  std::unique_ptr<CTmbDoc> docA = std::make_unique<CTmbDoc>();
-  std::unique_ptr<CTmbDoc> docB = std::make_unique<CTmbDoc>();
+  std::unique_ptr<CTmbDoc> docA = std::make_unique<CTmbDoc>(kWindowIndexA);
+  std::unique_ptr<CTmbDoc> docB = std::make_unique<CTmbDoc>(kWindowIndexB);
   CCharDataFull* a = &docA->m_char;  // the drawn records
   CCharDataFull* b = &docB->m_char;
 };

@@ -128,7 +128,7 @@ void CTmbView::ShowRegistrationPanel(int state) {
 void CTmbView::PrepareWritingBox() {
   CRegistrationPanel& panel = Panel();
   CTmbDoc* doc = GetDocument();
-  if (!panel.m_pBox) panel.m_pBox = std::make_unique<CEditedCharacter>();
+  if (!panel.m_pBox) panel.m_pBox = std::make_unique<CEditedCharacter>(kWindowIndexA);
   // Written under the window's settings; the strokes already in the box stay. The ink
   // so far was the document's strokes, none of the box's.
   if (doc) panel.m_pBox->TakeSettingsOf(doc->m_char);

@@ -82,7 +82,7 @@ class FontPageOnSheet : public ::testing::Test {
  protected:
   ScopedStoreFolder store;
   void SetUp() override {
-    doc = std::make_unique<CTmbDoc>();
+    doc = std::make_unique<CTmbDoc>(kWindowIndexA);
     CCharDataFull& rec = doc->m_char;
     rec.m_textSettings[0].Init();
     rec.m_textSettings[0].Reparse("abcd");

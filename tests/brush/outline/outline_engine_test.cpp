@@ -265,6 +265,30 @@ TEST_F(OutlineEngineTest, ASwitchedOffConversionShowsTheCharacterAsDrawn) {
   SetCurrentInkHandler(nullptr);
 }
 
+// The conversion road converts a window's character as that window's: the source it
+// hands to the conversion names the window of the record, whichever record the kept work
+// paths held before, so that the ink merged and the parts registered are that window's.
+TEST_F(OutlineEngineTest, TheConversionRoadGivesTheSourceTheWindowOfItsRecord) {
+  struct WindowConverter final : public CharacterConverter {
+    int ConvertCharacter(CStrokeWork& dest, CStrokeWork& source) override {
+      windows.push_back(source.m_nWindow);
+      dest.SetCount(0);
+      return 1;
+    }
+    std::vector<int> windows;
+  } converter;
+  SetCharacterConverter(&converter);
+  for (int window : {kWindowIndexB, kWindowIndexA, kNoWindowIndex}) {
+    auto record = std::make_unique<CCharDataFull>(window);
+    record->ClearPoints();
+    tmb::test::SetBrushDefaults(*record);
+    record->m_param[37] = 400;
+    tmb::test::AddStroke(*record, {{5, 5}, {150, 150}, {300, 300}});
+    work->BuildOutline(*record);
+  }
+  EXPECT_EQ(converter.windows, (std::vector<int>{kWindowIndexB, kWindowIndexA, kNoWindowIndex}));
+}
+
 TEST_F(OutlineEngineTest, AnimationFramesInProgressAreConverted) {
   struct Case {
     int state, percent, mode;

@@ -206,7 +206,7 @@ TEST_F(CharacterParts, AnUnlabelledPartIsListedUnderWhatItsStrokesWereReadAsWhen
     WindowA() { SetTmbDocWindows(this); }
     ~WindowA() override { SetTmbDocWindows(nullptr); }
     CTmbDoc* DocumentOfKind(int kind) override { return kind == 0 ? &doc : nullptr; }
-    CTmbDoc doc;
+    CTmbDoc doc{kWindowIndexA};
   } window;
   CCharDataFull& rec = window.doc.m_char;
   rec.ClearPoints();

@@ -53,7 +53,7 @@ TEST(SplitTextCharacters, MakesRoomForATextLongerThanTheListsCapacity) {
 class Expansion : public ::testing::Test {
  protected:
   void SetUp() override {
-    doc = std::make_unique<CTmbDoc>();
+    doc = std::make_unique<CTmbDoc>(kWindowIndexA);
     CCharDataFull& rec = doc->m_char;
     // Cells of 200 x 200 from 50 pixels inside the top right corner.
     rec.m_param[32] = 200;
@@ -171,7 +171,7 @@ TEST_F(Expansion, AGridWithoutCellsExpandsNothing) {
 
 TEST_F(Expansion, RegisteringStoresTheStrokesOfEachCellUnderItsCharacter) {
   CCharDataFull& rec = doc->m_char;
-  EXPECT_EQ(RegisterTextCharacters(rec, std::string(kEi) + kIchi, 0), 0) << "no stroke starts in a cell";
+  EXPECT_EQ(RegisterTextCharacters(rec, std::string(kEi) + kIchi), 0) << "no stroke starts in a cell";
   // One stroke in the first cell, two in the second.
   const std::vector<std::pair<Point, int>> points = {{{300, 100}, 1}, {{400, 100}, 0}, {{300, 300}, 1},
                                                      {{320, 300}, 0}, {{310, 290}, 1}, {{310, 330}, 0}};
@@ -181,7 +181,7 @@ TEST_F(Expansion, RegisteringStoresTheStrokesOfEachCellUnderItsCharacter) {
     rec.m_pFlags[i] = uint8_t(points[i].second);
   }
   gNameList = CNameList(1);  // too small: the run makes the room it needs
-  EXPECT_EQ(RegisterTextCharacters(rec, std::string(kEi) + " " + kIchi, 0), 1);
+  EXPECT_EQ(RegisterTextCharacters(rec, std::string(kEi) + " " + kIchi), 1);
   // The text's characters are the list's entries, one per cell, with room for the three
   // strokes.
   EXPECT_EQ(ListedNames(), (std::vector<std::string>{kEi, kIchi}));
@@ -252,7 +252,7 @@ TEST_F(Expansion, ACellPastTheTextIsStoredUnderWhatTheWindowsInkReadsInItsStroke
     if (!c.uprightLast) AddStroke(rec, {{350, 260}, {350, 400}});
     AddStroke(rec, {{100, 100}, {200, 100}});
     if (c.uprightLast) AddStroke(rec, {{350, 260}, {350, 400}});
-    EXPECT_EQ(RegisterTextCharacters(rec, kEi, 0), 1) << c.name;
+    EXPECT_EQ(RegisterTextCharacters(rec, kEi), 1) << c.name;
     SetTabletInk(0, nullptr);
     EXPECT_EQ(ink.reads, c.reads) << c.name;
     // The list names the text's cell, then each cell the ink named.

@@ -55,8 +55,8 @@ class TwoWindows final : public TmbDocWindows {
   void RefreshAfterLoad(int kind) override { refreshed.push_back(kind); }
   void UpdateAllViews(CTmbDoc&) override { ++updates; }
 
-  std::unique_ptr<CTmbDoc> a = std::make_unique<CTmbDoc>();
-  std::unique_ptr<CTmbDoc> b = std::make_unique<CTmbDoc>();
+  std::unique_ptr<CTmbDoc> a = std::make_unique<CTmbDoc>(kWindowIndexA);
+  std::unique_ptr<CTmbDoc> b = std::make_unique<CTmbDoc>(kWindowIndexB);
   std::vector<int> pictures;
   std::vector<int> refreshed;
   int updates = 0;
@@ -306,7 +306,7 @@ TEST_F(CharDocument, TheWritingBoxBelongsToNoFile) {
   const std::string file = NewFile().string();
   ASSERT_EQ(A().LoadFile(file, 0), 1);
   ASSERT_EQ(FileOfWindows(), file);
-  CEditedCharacter box;
+  CEditedCharacter box(kWindowIndexA);
   SetPoints(box.m_char, kOld);
   A().m_char.m_param[7] = 93;
   A().m_char.m_valueTable[0] = 17;

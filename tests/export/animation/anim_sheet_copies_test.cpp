@@ -20,7 +20,7 @@ namespace {
 class CharWindows final : public TmbDocWindows {
  public:
   explicit CharWindows(std::vector<int> kinds) {
-    for (int kind : kinds) docs[kind] = std::make_unique<CTmbDoc>();
+    for (int kind : kinds) docs[kind] = std::make_unique<CTmbDoc>(kind == kKindDrawB ? kWindowIndexB : kWindowIndexA);
     SetTmbDocWindows(this);
   }
   ~CharWindows() override { SetTmbDocWindows(nullptr); }

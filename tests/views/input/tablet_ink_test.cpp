@@ -113,7 +113,6 @@ TEST_F(TabletInk, TheInkIsTheRecordsOwnStrokesNeverACopy) {
   CStrokeWork source, converted;
   a.ToStrokeWork(source);
   a.CopySettingsToWork(converted);
-  source.m_nWindow = 0;
   gInkModes[0] = kInkMerge;
   converted.ConvertCharacter(source);
   EXPECT_EQ(source.GetCount(), points);
