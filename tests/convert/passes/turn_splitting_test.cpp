@@ -162,6 +162,10 @@ TEST_F(SplitTurnsTest, ACodeAfterASegmentEndInsideItsStrokeIsSplitAgainstTheFirs
     points.push_back(p);
   }
   EXPECT_EQ(Split(points, 30), (std::map<int, int>{{0, 1}, {3, 4}, {12, 'B'}, {14, 'C'}}));
+  // A first segment of one point at the path's start is measured from that point: no
+  // length, no turn.
+  points.erase(points.begin() + 1, points.begin() + 3);
+  EXPECT_EQ(Split(points, 30), Codes(points));
 }
 
 }  // namespace
