@@ -128,8 +128,9 @@ void CCharData::ShapeCursive(CFPoint* f, const ParamBlock& params) {
   const int type = params[kCursiveType];
   const int64_t join = params[kJoinDistance];
   int64_t t2 = join * join;
-  double strength = CursiveStrength(params);
+  double strength = params[kCursiveStrengthParam];
   if (params[kHalve] != 0) strength /= 2;
+  strength = HoldCursiveStrength(strength);
   const double share = strength / 100;
   ShapeMarks& marks = Marks();
   uint8_t* jump = marks.jump.get();

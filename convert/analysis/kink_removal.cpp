@@ -36,18 +36,16 @@ bool RemoveKinksOnce(CStrokePath& path, int level) {
   bool changed = false;
   for (int s = 0; s < path.GetCount();) {
     const int e = path.FindStrokeEnd(s);
-    if (e - s >= 2) {
-      for (int i = s; i <= e; ++i) {
-        const int q = path.NextInStroke(i, -1);
-        const int r = path.NextInStroke(q, -1);
-        const tmb::Point P = path.m_pPoints[i].RoundToPoint();
-        const tmb::Point Q = path.m_pPoints[q].RoundToPoint();
-        const tmb::Point R = path.m_pPoints[r].RoundToPoint();
-        if (!IsKink({Step(P, Q), Step(Q, R), Step(P, R)}, level)) continue;
-        if (path.m_pPoints[q] != path.m_pPoints[i]) {
-          path.m_pPoints[q] = path.m_pPoints[i];
-          changed = true;
-        }
+    for (int i = s; i <= e; ++i) {
+      const int q = path.NextInStroke(i, -1);
+      const int r = path.NextInStroke(q, -1);
+      const tmb::Point P = path.m_pPoints[i].RoundToPoint();
+      const tmb::Point Q = path.m_pPoints[q].RoundToPoint();
+      const tmb::Point R = path.m_pPoints[r].RoundToPoint();
+      if (!IsKink({Step(P, Q), Step(Q, R), Step(P, R)}, level)) continue;
+      if (path.m_pPoints[q] != path.m_pPoints[i]) {
+        path.m_pPoints[q] = path.m_pPoints[i];
+        changed = true;
       }
     }
     s = e + 1;

@@ -19,6 +19,7 @@ constexpr int kWindowPerSmoothing = 8;
 constexpr int kMinWindowPerSmoothing = 4;
 constexpr int kFirstPercent = 25;
 constexpr int kReleasePercent = 12;
+constexpr int64_t kEndOfPercentages = -1;
 
 // The share of the width the last of four stages smooths for, by parameter 293.
 double LastStageFactor(int stages) {
@@ -59,11 +60,13 @@ std::vector<SmoothingStage> PlanSmoothingStages(const ParamBlock& params, int pe
     return int(std::clamp(std::trunc(p), 1.0, double(kMaxStagePasses)));
   };
   if (params[kStages] == kOneStage) return {{kReleaseAll, passes(kFirstPercent)}};
+  std::vector<SmoothingStage> stages = {{kReleaseUnmatched, passes(kFirstPercent)},
+                                        {kReleaseLoopInside, passes(kReleasePercent)},
+                                        {kReleaseInnerSide, passes(kReleasePercent)}};
+  // The percentages end at -1, and a negative width from a file can make the last one that.
   const int64_t last = int64_t(std::trunc(params[kWidth] * LastStageFactor(params[kStages])));
-  return {{kReleaseUnmatched, passes(kFirstPercent)},
-          {kReleaseLoopInside, passes(kReleasePercent)},
-          {kReleaseInnerSide, passes(kReleasePercent)},
-          {kReleaseAllButEnds, passes(last)}};
+  if (last != kEndOfPercentages) stages.push_back({kReleaseAllButEnds, passes(last)});
+  return stages;
 }
 
 int SmoothContoursInStages(CStrokePath& path, CPointIndexList& anchors, const ParamBlock& params, int percent) {

@@ -39,4 +39,6 @@ struct SmoothingStage {
   int passes;
 };
 // The stages in the order SmoothContoursInStages runs them; none when parameter 201 is 0.
+// The last of four smooths for a share of the width; when that share comes to -1 (a
+// negative width from a file) it ends the stages, and its anchors stay fixed.
 std::vector<SmoothingStage> PlanSmoothingStages(const ParamBlock& params, int percent);

@@ -133,10 +133,13 @@ int SplitTurns(CStrokeWork& path, const CStrokeWork& reference) {
   Segment seg{0, path.FindSegmentEnd(0)};
   for (int i = 0; i < path.GetCount(); ++i) {
     if (path.m_pFlags[i] == CStrokePath::kFlagStart) seg = {i, path.FindSegmentEnd(i)};
-    // A turn needs its segment to go on after the code.
-    if (!IsCode(path, i) || i >= seg.e) continue;
+    // A turn needs the code's own segment to go on after it: from its last point the way
+    // on is the next segment's, whose start would take the 'C'.
+    if (!IsCode(path, i) || path.IsSegmentLast(i)) continue;
     const int a = reference.FindStrokeStart(i);
-    if (SquaredDistance(path.m_pPoints[seg.e - 1], path.m_pPoints[a]) <= p * p) continue;
+    // A segment of one point at the path's start has no point before its end.
+    const int measured = std::max(seg.e - 1, 0);
+    if (SquaredDistance(path.m_pPoints[measured], path.m_pPoints[a]) <= p * p) continue;
     const Turn t = FindTurn(path, reference, seg, i);
     if (t.kind != kNoTurn) i = MarkTurn(path, seg, t, i);
   }

@@ -13,7 +13,9 @@ constexpr uint8_t kFlagRiseIntoLink = 'E';  // the start of the run a rise leads
 
 // Walks the coded points (flag 3 to 127) of every segment longer than the length scale
 // (parameter 3), measured from the start of the point's stroke in reference (the driver's
-// copy from before the linking). A turn up and to the left that is not nearly level, or a
+// copy from before the linking). The segment is the first of each stroke (from its flag
+// 1); codes after a segment end inside the stroke (flag 2 or 4) are walked against it
+// too. A turn up and to the left that is not nearly level, or a
 // rise into the next run that bulges upwards by more than an eighth of its chord, gets
 // 'B' before it and 'C' after it (no 'C' on the segment's last point), a rise also 'E' at
 // the run it leads into; the codes inside the turn are cleared. A turn that starts with

@@ -44,8 +44,9 @@ void SmoothWorkPath(CStrokeWork& path) {
     protect[i] = protect[i + 1] = 1;
     if (flags[i + 1] == kJunctionLast) flags[i + 1] = kJunctionRewritten;
   }
-  int w = CursiveStrength(path.m_param);
+  int w = path.m_param[kCursiveStrengthParam];
   if (path.m_param[kHalveStrength] != 0) w /= 2;
+  w = HoldCursiveStrength(w);
   const double r = w / 100.0;
   const int mode = path.m_param[kMode];
   CFPoint* p = path.m_pPoints;

@@ -156,6 +156,8 @@ class CStrokePath {
   bool IsStrokeBoundary(int i) const;
   // True when i is the last point or point i + 1 has flag 1 or 2.
   bool IsSectionLast(int i) const;
+  // True when i is the last point or point i + 1 has flag 1, 2, 4 or 255.
+  bool IsSegmentLast(int i) const;
   // The first j >= i with IsStrokeLast (j).
   int FindStrokeEnd(int i) const;
   // The largest j in [1, i] with a non-zero flag, else 0.

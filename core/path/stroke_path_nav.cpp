@@ -41,6 +41,11 @@ bool CStrokePath::IsSectionLast(int i) const {
   return IsSectionBreak(m_pFlags[std::max(i, -1) + 1]);
 }
 
+bool CStrokePath::IsSegmentLast(int i) const {
+  if (i >= m_nCount - 1) return true;
+  return EndsSegmentBefore(m_pFlags[std::max(i, -1) + 1]);
+}
+
 int CStrokePath::FindStrokeEnd(int i) const {
   i = std::max(i, 0);
   while (!IsStrokeLast(i)) ++i;

@@ -17,14 +17,17 @@ constexpr int kStyleFlagFirst = 310;
 constexpr int kStyleFlagCount = 64;
 using StyleFlags = std::array<int32_t, kStyleFlagCount>;
 
-// The cursive smoothing strength in percent, shared by the brush outline and the
-// conversion. The settings give 0 to 150; past them each pass pushes the points further
-// out, so a damaged file's value is held there.
+// The cursive smoothing strength in percent (parameter 230), shared by the brush outline
+// and the conversion. Each pass moves a point that share of the way to the midpoint of its
+// neighbours, the one before already moved: below 200 % the passes settle, at 200 % they
+// swing for ever, and past it or below 0 each pass throws the points further out. A
+// damaged file's strength, once halved as parameter 234 asks, is held to 0 to 199 %.
 constexpr int kCursiveStrengthParam = 230;
-constexpr int kMaxCursiveStrength = 150;
-inline int CursiveStrength(const ParamBlock& params) {
-  const int32_t strength = params[kCursiveStrengthParam];
-  return strength < 0 ? 0 : strength > kMaxCursiveStrength ? kMaxCursiveStrength : strength;
+constexpr int kUnsettledCursiveStrength = 200;
+template <typename Strength>
+constexpr Strength HoldCursiveStrength(Strength strength) {
+  if (strength < 0) return 0;
+  return strength >= kUnsettledCursiveStrength ? Strength(kUnsettledCursiveStrength - 1) : strength;
 }
 
 // 32-bit colour as the parameters hold it: red in the low byte.

@@ -48,7 +48,10 @@ TEST_F(ShapeCursiveTest, MiddlePointMovesTowardItsNeighboursByTheStrength) {
     int halve;
     Point middle;
   };
-  const Case cases[] = {{100, 0, {4, 0}}, {50, 0, {4, 4}}, {100, 1, {4, 4}}, {0, 0, {4, 8}}};
+  const Case cases[] = {{100, 0, {4, 0}}, {50, 0, {4, 4}}, {100, 1, {4, 4}}, {0, 0, {4, 8}},
+                        // Past the settings' 150 % the point overshoots the midpoint; the
+                        // passes still settle up to 199 %, held after the halving.
+                        {175, 0, {4, -6}}, {350, 1, {4, -6}}, {199, 0, {4, -8}}};
   for (const Case& c : cases) {
     Make({{0, 0}, {4, 8}, {8, 0}}, {1, 0, 0});
     work->m_param[234] = c.halve;
@@ -116,10 +119,10 @@ TEST_F(ShapeCursiveTest, PointsAcrossTheIntRangeAreNeverNear) {
   }
 }
 
-// A damaged file can hold any strength; past the settings' 0 to 150 % the passes would
-// throw the points out of the paper.
-TEST_F(ShapeCursiveTest, StrengthsPastTheirRangeShapeAsTheNearestEnd) {
-  const std::pair<int, int> cases[] = {{151, 150}, {1001, 150}, {INT32_MAX, 150}, {-1, 0}, {INT32_MIN, 0}};
+// A damaged file can hold any strength; below 0 or from 200 % up the passes would never
+// settle, and past 200 % or below 0 they throw the points out of the paper.
+TEST_F(ShapeCursiveTest, StrengthsThatWouldNotSettleShapeAsTheNearestThatDoes) {
+  const std::pair<int, int> cases[] = {{200, 199}, {1001, 199}, {INT32_MAX, 199}, {-1, 0}, {INT32_MIN, 0}};
   const std::vector<Point> zigzag{{0, 0}, {10, 8}, {20, 0}, {30, 8}, {40, 0}, {50, 8}, {60, 0}};
   const std::vector<int> flags{1, 0, 0, 0, 0, 0, 0};
   for (auto [given, end] : cases) {

@@ -182,6 +182,31 @@ TEST_F(BrushShapesTest, AFullSequencePathIsReportedOnceOnTheExportRoad) {
   EXPECT_EQ(messages.CountOf(62115), 2);
 }
 
+// A width of -1 read from a file: with the stages of parameter 293 = 2 the last stage's
+// share of the width is -1, which ends the staged smoothing after three stages; with 0 it
+// is 0, and a fourth stage smooths the turn's anchors free.
+TEST_F(BrushShapesTest, AWidthOfMinusOneEndsTheSmoothingBeforeTheLastStage) {
+  for (int k = 0; k < 20; ++k) {
+    work->AddSample(20 + 2 * k, 20, -1, k == 0 ? 1 : 0);
+    levels.push_back(8);
+  }
+  for (int k = 1; k < 20; ++k) {
+    work->AddSample(58, 20 + 2 * k, -1, 0);
+    levels.push_back(8);
+  }
+  work->m_param[201] = 10;
+  work->m_param[3] = -1;
+  std::vector<tmb::test::PathPoint> outlines[2];
+  for (int stages : {0, 2}) {
+    gPathSequence.Init(1);
+    work->m_param[293] = stages;
+    ASSERT_EQ(Render(0, 39, 3), 1);
+    outlines[stages / 2] = tmb::test::PointsOf(*gPathSequence.m_pPath);
+    ASSERT_FALSE(outlines[stages / 2].empty());
+  }
+  EXPECT_NE(outlines[0], outlines[1]);
+}
+
 TEST_F(BrushShapesTest, AStrokeRunsFromOneStrokeStartToTheNextWhateverItsCodes) {
   AddStroke(20, 30, 40, 8);
   work->m_pFlags[10] = 3;

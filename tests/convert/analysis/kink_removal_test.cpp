@@ -50,6 +50,19 @@ TEST(RemoveKinks, SpikesAndBackAndForthStepsAreLaidFlat) {
   }
 }
 
+// A contour of two neighbouring pixels runs out to its second point and straight back:
+// at any level the second point is laid onto the first, and one point is left. The
+// outline after it is walked on its own and stays.
+TEST(RemoveKinks, AContourOfTwoPointsFoldsOntoItsFirst) {
+  for (int level : {0, 1, 2}) {
+    SCOPED_TRACE(level);
+    CStrokePath path(100);
+    Fill(path, {{10, 10, 1}, {11, 11, 0}, {0, 0, 1}, {2, 0, 0}, {2, 1, 0}, {0, 1, 0}});
+    EXPECT_EQ(RemoveKinks(path, level), 2);
+    EXPECT_EQ(PointsOf(path), (Points{{10, 10, 1}, {0, 0, 1}, {1, 0, 0}, {2, 0, 0}, {2, 1, 0}, {1, 1, 0}, {0, 1, 0}}));
+  }
+}
+
 TEST(RemoveKinks, LevelZeroLeavesTurnsAndTheRoundsEndWhenNothingIsRemoved) {
   CStrokePath spike(100);
   Fill(spike, {{0, 0, 1}, {2, 0, 0}, {3, -1, 0}, {4, 0, 0}, {6, 0, 0}, {6, 2, 0}, {0, 2, 0}});

@@ -52,6 +52,12 @@ TEST(StagedSmoothing, StagePassesFollowTheWindowAndTheStageCount) {
       {INT_MAX, INT_MAX, 0, 0, 0, {32000, 32000, 32000, 32000}},
       {INT_MAX, INT_MIN, 2, 0, 0, {1, 1, 1, 32000}},  // a negative window at a negative width
       {INT_MIN, INT_MAX, 0, 0, INT_MIN, {1, 1, 1, 1}},
+      // A negative width from a file: a last stage's share of -1 ends the stages, any
+      // other share runs them all.
+      {10, -1, 2, 0, 0, {1, 1, 1}},
+      {10, -3, 0, 0, 0, {1, 1, 1}},  // -1.2, truncated
+      {10, -2, 0, 0, 0, {1, 1, 1, 1}},
+      {10, -2, 2, 0, 0, {1, 1, 1, 1}},
   };
   for (const Case& c : cases) {
     const auto stages = PlanSmoothingStages(Params(c.smoothing, c.width, c.stages, c.quarter), c.percent);
@@ -98,6 +104,18 @@ TEST(StagedSmoothing, StagesReleaseTheirKindsAndKeepTheEndsFixed) {
   AnchoredStar oneStage;
   SmoothContoursInStages(oneStage.outline, oneStage.anchors, Params(10, 15, 1, 0), 0);
   EXPECT_EQ(oneStage.Kinds(), (std::vector<int>{255, 255, 255, 255, 255, 255, 255, 255, 255, 0}));
+}
+
+// A width of -1 read from a file makes the last stage's share -1, which ends the stages:
+// the anchors that stage would release (turns and corners) stay fixed.
+TEST(StagedSmoothing, ALastShareOfMinusOneEndsTheStages) {
+  AnchoredStar star;
+  const auto before = PointsOf(star.outline);
+  ASSERT_EQ(SmoothContoursInStages(star.outline, star.anchors, Params(10, -1, 2, 0), 0), 1);
+  EXPECT_EQ(star.Kinds(), (std::vector<int>{4, 1, 2, 255, 8, 6, 7, 11, 255, 255}));
+  const auto after = PointsOf(star.outline);
+  for (int i : {0, 1, 2, 4, 5, 6, 7}) EXPECT_EQ(after[i], before[i]) << i;
+  for (int i : {3, 8, 9, 12}) EXPECT_NE(after[i], before[i]) << i;
 }
 
 // Smoothing and width of 2^31 - 1 read from a file ask for billions of passes a stage.

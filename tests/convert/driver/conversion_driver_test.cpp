@@ -177,6 +177,34 @@ TEST_F(ConversionTest, ACursiveDegreeFromADamagedFileConvertsAsTheHighestSetting
   EXPECT_EQ(Convert(params), highest);
 }
 
+// The smoothing strength moves each point that share of the way to the midpoint of its
+// neighbours. A file's strength past the settings' 150 % overshoots it and still settles
+// up to 199 %; from 200 % up the passes would never settle (past it they throw the points
+// to infinity), and such a strength converts as 199 %. The strength is held after the
+// halving.
+TEST_F(ConversionTest, SmoothingStrengthsSettleUpTo199AndLargerOnesConvertAs199) {
+  AddAwkwardCharacter(*source, 6, 11);
+  ParamBlock params = SlotDefaults(0);
+  params[0] = 1000;
+  params[230] = 150;
+  const Result settingsEnd = Convert(params);
+  params[230] = 175;
+  const Result overshoot = Convert(params);
+  EXPECT_NE(overshoot, settingsEnd);
+  EXPECT_TRUE(AllPointsFinite(*dest));
+  params[230] = 350;
+  params[234] = 1;
+  EXPECT_EQ(Convert(params), overshoot);
+  params[230] = 199;
+  params[234] = 0;
+  const Result highest = Convert(params);
+  EXPECT_TRUE(AllPointsFinite(*dest));
+  for (int strength : {200, 1001, INT32_MAX}) {
+    params[230] = strength;
+    EXPECT_EQ(Convert(params), highest) << strength;
+  }
+}
+
 // A damaged record may hold a first point that does not start a stroke: it is copied as it
 // is, and the passes take the point as the first of a stroke all the same.
 TEST_F(ConversionTest, AFirstPointThatStartsNoStrokeConverts) {

@@ -146,6 +146,26 @@ TEST_F(SplitTurnsTest, ACodeOnASegmentsLastPointStartsNoTurn) {
   const Points points = {{0, 0, 1},   {20, 0},      {40, 0},   {60, 0},  {80, 0},
                          {100, 0, 3}, {90, -10, 1}, {80, -20}, {70, -30}};
   EXPECT_EQ(Split(points, 30), Codes(points));
+  // Nor on the last point of a later segment of its stroke, before a segment end (4).
+  const Points later = {{0, 100, 1}, {0, 60},  {0, 20},      {0, 0, 4},  {20, 0},   {40, 0},
+                        {60, 0},     {100, 0, 3}, {90, -10, 4}, {100, -10}, {110, -10}};
+  EXPECT_EQ(Split(later, 30), Codes(later));
+}
+
+// The segment is chosen at each stroke start; a code after a segment end (4) inside the
+// stroke is measured and walked against that first segment. There the walk on after the
+// code does not run: 'C' goes on the point after it.
+TEST_F(SplitTurnsTest, ACodeAfterASegmentEndInsideItsStrokeIsSplitAgainstTheFirstSegment) {
+  Points points = {{100, -100, 1}, {100, -50}, {100, -30}};
+  for (PathPoint p : VerticalHook(3, kUpLeft)) {
+    if (p.flag == 1) p.flag = 4;
+    points.push_back(p);
+  }
+  EXPECT_EQ(Split(points, 30), (std::map<int, int>{{0, 1}, {3, 4}, {12, 'B'}, {14, 'C'}}));
+  // A first segment of one point at the path's start is measured from that point: no
+  // length, no turn.
+  points.erase(points.begin() + 1, points.begin() + 3);
+  EXPECT_EQ(Split(points, 30), Codes(points));
 }
 
 }  // namespace

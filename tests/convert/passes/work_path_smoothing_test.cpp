@@ -91,10 +91,34 @@ TEST_F(SmoothWorkPathTest, TheStrengthBlendsTowardTheMidpoint) {
   EXPECT_FLOAT_EQ(Ys(path)[1], 4);
 }
 
-// A damaged file can hold any strength; past the settings' 0 to 150 % the passes would
-// push the points further out each time, to infinity.
-TEST_F(SmoothWorkPathTest, StrengthsPastTheirRangeSmoothAsTheNearestEnd) {
-  const std::pair<int, int> cases[] = {{151, 150}, {1001, 150}, {INT32_MAX, 150}, {-1, 0}, {INT32_MIN, 0}};
+// Past the settings' 150 % a point overshoots the midpoint of its neighbours, and up to
+// 199 % the passes still settle; at 200 % they would swing for ever, and past it or below
+// 0 push the points further out each pass, to infinity. The strength is held after it is
+// halved.
+TEST_F(SmoothWorkPathTest, StrengthsPastTheSettingsOvershootAndSettle) {
+  path.m_param[11] = 0;
+  struct Case {
+    int strength, halve;
+    float y1;  // point 1 after one pass: 8 + (0 - 8) x strength / 100
+  } cases[] = {{151, 0, -4.08f}, {175, 0, -6}, {199, 0, -7.92f}, {350, 1, -6}, {398, 1, -7.92f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.strength);
+    path.SetCount(0);
+    AddZigzag(path);
+    path.m_param[0] = 1;
+    path.m_param[230] = c.strength;
+    path.m_param[234] = c.halve;
+    SmoothWorkPath(path);
+    EXPECT_FLOAT_EQ(Ys(path)[1], c.y1);
+    // Many passes lay every point onto the line between the ends.
+    path.m_param[0] = 1000;
+    SmoothWorkPath(path);
+    for (float y : Ys(path)) EXPECT_NEAR(y, 0, 1e-3);
+  }
+}
+
+TEST_F(SmoothWorkPathTest, StrengthsThatWouldNotSettleSmoothAsTheNearestThatDoes) {
+  const std::pair<int, int> cases[] = {{200, 199}, {1001, 199}, {INT32_MAX, 199}, {-1, 0}, {INT32_MIN, 0}};
   path.m_param[11] = 0;
   path.m_param[0] = 1000;
   for (auto [given, end] : cases) {

@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <vector>
+
+#include "core/record/char_data_full.h"
 
 namespace {
 
@@ -27,26 +30,64 @@ TEST(ParamDefaults, ResetClearsEverythingButEntry381) {
   }
 }
 
-TEST(ParamDefaults, ResetWritesTheNamedDefaults) {
-  ParamBlock p = Filled(-7);
-  InitShapeSettings(p, 400);
-  struct Expect {
-    int index;
-    int32_t value;
-  } expected[] = {
-      {32, 100}, {33, 100}, {34, 25}, {35, 25}, {36, 0},     // guide-line layout
-      {37, 400},                                             // the style passed in
-      {0, 0},    {6, 150},  {11, 4},  {50, 6},  {121, 10},   // smoothing mode 4, 6 frames
-      {145, 0},  {146, 20}, {147, 0}, {148, 100},            // time-lag morphing off
-      {78, 20},  {230, 75}, {234, 0}, {215, -45}, {216, 135}, {263, 300},
-      {170, 0},  {176, 0},  {179, 0}, {200, 0},  {380, 1},  {511, 0},
-      {150, 49152}, {152, 16728128}, {153, 4259839}, {154, 4210943}, {157, 16777215},
-      {151, 0},  {155, 0},  {156, 0},
-  };
-  for (const Expect& e : expected) EXPECT_EQ(p[e.index], e.value) << "entry " << e.index;
-  ParamBlock q = Filled(0);
-  InitShapeSettings(q, 300);
-  EXPECT_EQ(q[37], 300);
+// Every entry a reset writes, as the list of defaults gives it: the guide-line layout, the
+// style passed in, the entries with a value of their own, the colours and the enable flags
+// of the style list; every other entry is 0, and entry 381 keeps what it held.
+struct Default {
+  int index;
+  int32_t value;
+};
+constexpr Default kGuideLayout[] = {{32, 100}, {33, 100}, {34, 25}, {35, 25}, {36, 0}};
+constexpr Default kOwnValues[] = {
+    {6, 150},   {11, 4},    {13, 3},    {17, 20},   {18, 20},   {19, 1},    {20, 1},    {22, 1},
+    {26, 2},    {28, 5},    {29, 1},    {30, 1},    {31, 5},    {38, 1},    {39, 3},    {44, 10},
+    {46, 1},    {49, 2},    {50, 6},    {53, 2},    {56, 32},   {57, 32},   {62, 1},    {63, 1},
+    {64, 1},    {65, 5},    {67, 1},    {68, 10},   {71, 50},   {78, 20},   {86, 100},  {87, 100},
+    {92, 100},  {104, 2},   {105, 32},  {106, 32},  {111, 15},  {114, 1},   {121, 10},  {131, 10},
+    {132, 150}, {133, 150}, {136, 1},   {141, 100}, {146, 20},  {148, 100}, {171, 6},   {172, 5},
+    {173, 5},   {174, 5},   {177, 12},  {178, 16},  {181, 3},   {182, 2},   {190, 1},   {201, 10},
+    {202, 10},  {204, 8},   {205, 4},   {206, 2},   {207, 80},  {208, 80},  {209, 3},   {210, 10},
+    {212, 50},  {215, -45}, {216, 135}, {220, 1},   {223, 1},   {226, 20},  {230, 75},  {231, 100},
+    {240, 2},   {241, 100}, {242, 2},   {243, 1},   {245, 100}, {250, 1},   {251, 1},   {260, 1},
+    {261, 50},  {263, 300}, {264, 2},   {265, 1},   {266, 1},   {267, 75},  {275, 50},  {276, 12},
+    {277, 50},  {279, 50},  {285, 1},   {290, 1},   {301, 1},   {302, 75},  {380, 1},
+};
+// Red in the low byte: (0, 192, 0), (64, 64, 255), (255, 255, 64), (255, 64, 64), white.
+constexpr Default kColours[] = {{150, 49152}, {152, 16728128}, {153, 4259839}, {154, 4210943}, {157, 16777215}};
+// The enable flags 310 to 373 are 1 but for these.
+constexpr int kStyleFlagsOff[] = {325, 328, 329, 330, 334, 336, 339, 343, 344,
+                                  348, 351, 354, 358, 359, 360, 361, 362};
+
+ParamBlock ListedDefaults(int style, int32_t entry381) {
+  ParamBlock p{};
+  for (const Default& d : kGuideLayout) p[d.index] = d.value;
+  p[37] = style;
+  for (const Default& d : kOwnValues) p[d.index] = d.value;
+  for (const Default& d : kColours) p[d.index] = d.value;
+  for (int i = 310; i <= 373; ++i) p[i] = 1;
+  for (int i : kStyleFlagsOff) p[i] = 0;
+  p[381] = entry381;
+  return p;
+}
+
+void ExpectEveryEntry(const ParamBlock& got, const ParamBlock& want) {
+  for (int i = 0; i < kParamCount; ++i) EXPECT_EQ(got[i], want[i]) << "entry " << i;
+}
+
+TEST(ParamDefaults, AResetWritesEveryListedDefaultAndZeroElsewhere) {
+  for (int style : {400, 300}) {
+    SCOPED_TRACE(style);
+    ParamBlock p = Filled(-7);
+    InitShapeSettings(p, style);
+    ExpectEveryEntry(p, ListedDefaults(style, -7));
+  }
+  // A new record takes them at the style the program delivers (400); the record's own
+  // defaults then set the two value-table entries 122 and 123 and the line mode 176 of
+  // the drawing state (0 unless changed).
+  auto record = std::make_unique<CCharDataFull>();
+  ParamBlock want = ListedDefaults(400, 0);
+  want[122] = want[123] = 150;
+  ExpectEveryEntry(record->m_param, want);
 }
 
 TEST(ParamDefaults, StyleFlagsAreOnExceptSeventeen) {
