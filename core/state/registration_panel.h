@@ -119,8 +119,9 @@ struct CRegistrationPanel {
   // The entry whose character stands at UTF-16 position pos of the text, or the first
   // after it; -1 when none follows.
   int EntryAtTextPos(int pos) const;
-  // The picture path for the current entry's next save (UTF-8); empty without one.
-  std::string NextPicturePath() const;
+  // The picture path for the next save of entry (UTF-8): the current entry, or a
+  // character the user named, which is none of the list's.
+  std::string NextPicturePath(const CRegistrationEntry& entry) const;
 };
 
 // ---- readers

@@ -7,6 +7,7 @@
 #include <QTextCursor>
 #include <algorithm>
 #include <fstream>
+#include <functional>
 
 #include "app/app_fixture.h"
 #include "core/document/tmb_doc.h"
@@ -15,6 +16,7 @@
 #include "support/file_bytes.h"
 #include "support/char_file_fixture.h"
 #include "support/manual_clock.h"
+#include "support/picture_files.h"
 #include "support/saved_files.h"
 #include "support/list_info_file.h"
 #include "support/temp_dir.h"
@@ -261,6 +263,105 @@ TEST_F(Registration, TheEnterThatNamesACharacterLeavesNoCharacterCurrent) {
   for (const auto& entry : std::filesystem::directory_iterator(pictures)) saved.push_back(entry.path().filename().string());
   std::sort(saved.begin(), saved.end());
   EXPECT_EQ(saved, (std::vector<std::string>{"__一.bmp", "__二.bmp"}));
+  EXPECT_TRUE(messages.ids.empty());
+}
+
+// A place in the list's text box takes only a character the box shows. With an empty
+// list the characters named at the confirms are none of its: a click in the empty box, at
+// its start or past its end, or End there, leaves no character current, and the next
+// confirm asks for a name again rather than store the writing under the first name given,
+// as another picture of it or, with 上書きする, over its picture.
+TEST_F(Registration, APlaceInTheEmptyListBoxMakesNoNamedCharacterCurrent) {
+  ASSERT_TRUE(StartWith("/d \"" + pictures.string() + "\""));
+  ASSERT_TRUE(ChooseMenuItem(frame()->menuBar(), {"编辑", "手書き文字登録"}));
+  ASSERT_TRUE(view->m_edit && view->m_edit->toPlainText().isEmpty());
+  auto confirmAs = [this](const char* character) {
+    dialogs.Then([character](ui::DialogWindow& d) {
+      ScriptedDialogs::Type(d, 102, QString::fromUtf8(character));
+      return ScriptedDialogs::PressOk(d);
+    });
+    WriteCross();
+    PressButton(0);
+  };
+  confirmAs("一");
+  confirmAs("二");
+  ASSERT_TRUE(std::filesystem::exists(pictures / "__一.bmp"));
+  ASSERT_TRUE(std::filesystem::exists(pictures / "__二.bmp"));
+  QWidget* box = view->m_edit->viewport();
+  const struct {
+    const char* what;
+    std::function<void()> place;
+  } places[] = {
+      {"a click at its start", [box] { QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(3, 3)); }},
+      {"a click past its end", [box] { QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() - 4, box->height() - 4)); }},
+      {"End", [this] { QTest::keyClick(view->m_edit, Qt::Key_End); }},
+  };
+  const char* next[] = {"三", "四", "五", "六", "七", "八"};
+  int k = 0;
+  for (const bool overwrite : {true, false}) {
+    dialogs.Then([overwrite](ui::DialogWindow& d) {
+      ScriptedDialogs::Click(d, overwrite ? 132 : 133);  // 上書きする, or 番号を付けて追加する
+      return ScriptedDialogs::PressOk(d);
+    });
+    PressButton(3);  // ｵﾌﾟｼｮﾝ
+    ASSERT_EQ(Panel().m_bOverwrite, overwrite ? 1 : 0);
+    for (const auto& p : places) {
+      SCOPED_TRACE(std::string(p.what) + (overwrite ? ", 上書きする" : ""));
+      p.place();
+      const FolderFiles before = FilesUnder(pictures);
+      const size_t asked = dialogs.shown.size();
+      confirmAs(next[k]);
+      EXPECT_EQ(dialogs.shown.size(), asked + 1) << "the confirm asks for the character";
+      EXPECT_EQ(FilesWritten(before, FilesUnder(pictures)), std::vector<std::string>{"__" + std::string(next[k++]) + ".bmp"})
+          << "no picture but the named character's written";
+    }
+  }
+  EXPECT_TRUE(messages.ids.empty());
+}
+
+// A character named at a confirm while a wide list is read is none of the list's: the
+// grid shows the list's three boxes and no fourth, and after the save the next character
+// without a picture is asked for, not told that all are registered.
+TEST_F(Registration, ACharacterNamedAtAConfirmJoinsNoWideList) {
+  const std::filesystem::path list = dir / "list.txt";
+  WriteBytes(list, {0xFF, 0xFE, 0x00, 0x4E, 0x8C, 0x4E, 0x09, 0x4E});  // 一二三 in UTF-16
+  ASSERT_TRUE(StartWith("/t \"" + list.string() + "\" /d \"" + pictures.string() + "\""));
+  ASSERT_EQ(Panel().m_bWide, 1);
+  ASSERT_EQ(Panel().Prompt(), "「 一 」を書き込んでください   ");
+  WriteCross();
+  PressButton(0);
+  ASSERT_TRUE(std::filesystem::exists(pictures / "_4e00.bmp"));
+  // Taken up again, the panel has no character current: the confirm asks for one.
+  ASSERT_TRUE(ChooseMenuItem(frame()->menuBar(), {"编辑", "手書き文字登録"}));
+  ASSERT_TRUE(ChooseMenuItem(frame()->menuBar(), {"编辑", "手書き文字登録"}));
+  const FolderFiles before = FilesUnder(pictures);
+  dialogs.Then([](ui::DialogWindow& d) {
+    ScriptedDialogs::Type(d, 102, "D");
+    return ScriptedDialogs::PressOk(d);
+  });
+  WriteCross();
+  PressButton(0);
+  EXPECT_EQ(dialogs.shown, std::vector<int>{201});
+  EXPECT_EQ(FilesWritten(before, FilesUnder(pictures)), std::vector<std::string>{"_0044.bmp"});
+  EXPECT_EQ(Panel().Prompt(), "「 二 」を書き込んでください   ");
+  // The grid as the window shows it: a box for each of the list's characters (registered,
+  // current, open) and paper where a fourth would stand.
+  view->area()->verticalScrollBar()->setValue(0);
+  QCoreApplication::processEvents();
+  SavePictureForViewing(view->windowSurface(), "registration_wide_list_after_a_named_character");
+  auto paperAt = [this](int i) {
+    const Rect b = Panel().BoxOf(i);
+    for (int y = b.top; y < b.bottom; ++y) {
+      for (int x = b.left; x < b.right; ++x) {
+        const QPoint p = At({x, y});
+        const Colour c = view->windowSurface().GetPixel(p.x(), p.y());
+        if (RedOf(c) < 0xF0 || GreenOf(c) < 0xF0 || BlueOf(c) < 0xF0) return false;
+      }
+    }
+    return true;
+  };
+  for (int i = 0; i < 3; ++i) EXPECT_FALSE(paperAt(i)) << "the box of list character " << i;
+  EXPECT_TRUE(paperAt(3)) << "no box for the named character";
   EXPECT_TRUE(messages.ids.empty());
 }
 
