@@ -49,6 +49,9 @@ namespace {
 
 CRegistrationPanel& Panel() { return gDrawState.m_toolPanel; }
 
+// The close's question about writing in the box that no confirm registered.
+constexpr int kMsgUnregisteredWriting = 61571;
+
 // Level strokes across the paper, `apart` pixels from one another, in both windows' parts
 // as the program writes them: a character that leaves ink wherever a window or a picture
 // could show it.
@@ -580,7 +583,7 @@ TEST_F(WritingBoxRoad, SavingInTheModeWritesTheDocumentNotTheBox) {
   EXPECT_TRUE(messages.ids.empty());
 }
 
-// 退出 with strokes in the box that no confirm saved asks, as for a changed window:
+// 退出 with strokes in the box that no confirm saved asks about them in a question of its own:
 // Cancel keeps the program, the mode and the box as they were; Yes confirms the writing
 // under the name the user gives, and the program closes.
 TEST_F(WritingBoxRoad, ExitingWithUnconfirmedWritingAsksAndCancelKeepsTheModeAndTheBox) {
@@ -591,7 +594,7 @@ TEST_F(WritingBoxRoad, ExitingWithUnconfirmedWritingAsksAndCancelKeepsTheModeAnd
   messages.Answer(kAnswerCancel);
   ASSERT_TRUE(Choose({"文件", "退出"}));
   EXPECT_TRUE(frame()->isVisible());
-  EXPECT_EQ(messages.ids, std::vector<int>{62054});
+  EXPECT_EQ(messages.ids, std::vector<int>{kMsgUnregisteredWriting});
   EXPECT_EQ(Panel().m_bShown, 1);
   EXPECT_EQ(RecordPoints(Box()), written);
   EXPECT_EQ(FilesUnder(dir.path()), before);
@@ -606,8 +609,29 @@ TEST_F(WritingBoxRoad, ExitingWithUnconfirmedWritingAsksAndCancelKeepsTheModeAnd
     return ScriptedDialogs::PressOk(d);
   });
   EXPECT_TRUE(frame()->close());
-  EXPECT_EQ(messages.ids, std::vector<int>{62054}) << "the box asked; X is unchanged";
+  EXPECT_EQ(messages.ids, std::vector<int>{kMsgUnregisteredWriting}) << "the box asked; X is unchanged";
   ExpectOnlyTen(pictures / "__十.bmp", "box_ten_confirmed_at_exit");
+}
+
+// 退出 with strokes in the box that no confirm saved and a changed window asks two
+// questions, each of its own: first about the writing the box holds that is not yet
+// registered (No leaves it), then about the windows' characters (Cancel stays).
+TEST_F(WritingBoxRoad, TheExitAsksAboutTheBoxsWritingInAQuestionOfItsOwn) {
+  ASSERT_TRUE(EnterTheModeOn(x, false));
+  WriteInBBelowTheBox();
+  frame()->ActivateViewOfKind(kKindDrawA, 0);
+  WriteTen();
+  const FolderFiles before = FilesUnder(dir.path());
+  messages.Answer(kAnswerNo);
+  messages.Answer(kAnswerCancel);
+  ASSERT_TRUE(Choose({"文件", "退出"}));
+  EXPECT_TRUE(frame()->isVisible());
+  EXPECT_EQ(messages.ids, (std::vector<int>{kMsgUnregisteredWriting, 62054}));
+  ASSERT_EQ(messages.texts.size(), 2u);
+  EXPECT_NE(messages.texts[0], messages.texts[1]);
+  EXPECT_NE(messages.texts[0].find("確定･保存"), std::string::npos) << messages.texts[0];
+  EXPECT_EQ(FilesUnder(dir.path()), before);
+  EXPECT_EQ(Panel().m_bShown, 1);
 }
 
 // The copies between the windows with the character ticked take and fill what the
