@@ -127,10 +127,12 @@ class WritingBoxRoad : public AppTest {
     pen->Line(At({cx, w.top + 40}), At({cx, w.bottom - 40}), 40);
   }
   // The options: the picture folder, and whether a character data file joins each picture.
-  void SetOptions(bool saveData) {
-    dialogs.Then([this, saveData](ui::DialogWindow& d) {
+  // With overwrite, a new picture (and data file) replaces the character's last one.
+  void SetOptions(bool saveData, bool overwrite = false) {
+    dialogs.Then([this, saveData, overwrite](ui::DialogWindow& d) {
       ScriptedDialogs::Type(d, 102, QString::fromStdString(pictures.string()));
       ScriptedDialogs::Check(d, 176, saveData);
+      ScriptedDialogs::Click(d, overwrite ? 132 : 133);  // 上書きする, or 番号を付けて追加する
       return ScriptedDialogs::PressOk(d);
     });
     PressButton(3);  // ｵﾌﾟｼｮﾝ
@@ -160,7 +162,7 @@ class WritingBoxRoad : public AppTest {
     const size_t asked = chooser.asked.size();
     EXPECT_TRUE(Choose({"文件", "保存"}));
     EXPECT_EQ(chooser.asked.size(), asked + 1) << "the save asks for a name";
-    EXPECT_EQ(FilesUnder(dir.path()), before);
+    EXPECT_EQ(FilesWritten(before, FilesUnder(dir.path())), std::vector<std::string>{});
   }
   void SaveAndExpectOnlyTheNamedFileWritten() {
     const FolderFiles before = FilesUnder(dir.path());
@@ -632,6 +634,43 @@ TEST_F(WritingBoxRoad, TheExitAsksAboutTheBoxsWritingInAQuestionOfItsOwn) {
   EXPECT_NE(messages.texts[0].find("確定･保存"), std::string::npos) << messages.texts[0];
   EXPECT_EQ(FilesUnder(dir.path()), before);
   EXPECT_EQ(Panel().m_bShown, 1);
+}
+
+// A confirm with the character data file and 上書きする writes over the file the windows'
+// characters were read from: __M.wdf then holds the new writing beside the new picture,
+// so the windows hold that file's characters no more. The title names no file, and 保存
+// asks for a name rather than put the old character back into __M.wdf, where the picture
+// and the data file would disagree. Opened again, the file is the windows' once more.
+TEST_F(WritingBoxRoad, AConfirmOverTheFileTheWindowsCameFromLeavesThemThatFilesNoMore) {
+  ASSERT_TRUE(ToggleRegistration());
+  SetOptions(true, true);
+  WriteTen();
+  Confirm("M");
+  const std::filesystem::path data = pictures / "__M.wdf";
+  ASSERT_TRUE(std::filesystem::exists(data));
+  Open(data);
+  ExpectShownUnder(data);
+  // A level stroke alone, unlike the 十 that __M.wdf holds.
+  const Rect w = Panel().m_rcWriting;
+  const int cy = (w.top + w.bottom) / 2;
+  ScrollToTop();
+  pen->Line(At({w.left + 40, cy}), At({w.right - 40, cy}), 40);
+  const std::vector<WdfPoint> written = RecordPoints(Box());
+  const FolderFiles before = FilesUnder(dir.path());
+  Confirm("M");
+  EXPECT_EQ(FilesWritten(before, FilesUnder(dir.path())), (std::vector<std::string>{"__M.bmp", "__M.wdf"}));
+  EXPECT_EQ(PointsOfPart(data, 1), written);
+  QCoreApplication::processEvents();
+  ExpectNoFileNamedAndTheSaveAsking();
+  EXPECT_EQ(PointsOfPart(data, 1), written);
+  // Out of the mode as well.
+  ASSERT_TRUE(ToggleRegistration());
+  QCoreApplication::processEvents();
+  ExpectNoFileNamedAndTheSaveAsking();
+  Open(data);
+  ExpectShownUnder(data);
+  SaveAndExpectOnlyTheNamedFileWritten();
+  EXPECT_TRUE(messages.ids.empty());
 }
 
 // The copies between the windows with the character ticked take and fill what the

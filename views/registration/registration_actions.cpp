@@ -18,6 +18,7 @@
 #include "platform/service/file_chooser.h"
 #include "platform/service/messages.h"
 #include "platform/ui/clipboard.h"
+#include "resources/command_ids.h"
 #include "resources/string_table.h"
 #include "views/registration/key_edit.h"
 #include "views/tmb_view.h"
@@ -224,6 +225,9 @@ int CTmbView::ConfirmAndSave(tmb::DeviceContext& dc) {
     std::vector<CCharDataFull*> parts;
     for (size_t i = 0; i < windows; ++i) parts.push_back(ShownRecordOfKind(gDrawState.m_charWindowKinds[i]));
     if (WriteCharacterParts(data.string(), parts) != 1) return 0;
+    // Written over the current file, it leaves the windows' characters that file's no
+    // longer: the title is told again.
+    SendFrameCommand(tmb::kCmdUpdateTitle);
   }
   NextCharacter(dc);
   // What the box held is saved; the cleared box has nothing to ask about.

@@ -281,7 +281,7 @@ TEST_F(CharDocument, ACopyBroughtBackBelongsToTheFileItsCharacterCameFrom) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Reset();
-    gDrawState.m_szCharFilePath = earlier;
+    gDrawState.TakeCharFile(earlier);
     A().m_szOrigin = B().m_szOrigin = earlier;
     A().SaveUndoCopy();
     A().TempSave(A());
@@ -381,7 +381,7 @@ TEST_F(CharDocument, ThePathChangesOnlyWithASuccessfulLoad) {
       {(dir / "missing.wdf").string(), 0, {62047}},
       {other.string(), 0, {62051}},  // told once, not again as an old file
       {WriteBytes("empty.wdf", {}).string(), 0, {62051}},
-      {NewFile().string(), 1, {}},
+      {WriteBytes("settings.wdf", BuildWdfFile({Block(kPart1, 1), Block(kPart2, 0)})).string(), 1, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path);
