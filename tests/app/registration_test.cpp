@@ -6,6 +6,7 @@
 #include <QScrollBar>
 #include <QTextCursor>
 #include <algorithm>
+#include <array>
 #include <fstream>
 #include <functional>
 
@@ -362,6 +363,92 @@ TEST_F(Registration, ACharacterNamedAtAConfirmJoinsNoWideList) {
   };
   for (int i = 0; i < 3; ++i) EXPECT_FALSE(paperAt(i)) << "the box of list character " << i;
   EXPECT_TRUE(paperAt(3)) << "no box for the named character";
+  EXPECT_TRUE(messages.ids.empty());
+}
+
+// The prompt says that every character is registered only when every character of the
+// list has its picture: the last one written first leaves the search past the end with
+// the others still to write, and the prompt then names no character.
+TEST_F(Registration, ThePromptSaysAllAreRegisteredOnlyWhenEveryListedCharacterHasItsPicture) {
+  const std::filesystem::path list = dir / "list.txt";
+  WriteBytes(list, {0x88, 0xEA, 0x93, 0xF1, 0x8E, 0x4F});  // 一二三 in Shift-JIS
+  ASSERT_TRUE(StartWith("/t \"" + list.string() + "\" /d \"" + pictures.string() + "\""));
+  ASSERT_EQ(view->m_edit->toPlainText(), QString::fromUtf8("一二三"));
+  auto clickCharacter = [this](int pos) {
+    QTextCursor cursor = view->m_edit->textCursor();
+    cursor.setPosition(pos);
+    const QRect before = view->m_edit->cursorRect(cursor);
+    QTest::mouseClick(view->m_edit->viewport(), Qt::LeftButton, {}, QPoint(before.left() + 3, before.center().y()));
+  };
+  const struct {
+    int clicked;  // the character clicked in the text box before writing, -1 none
+    const char* written;
+    const char* prompt;
+  } steps[] = {
+      {2, "__三.bmp", "文字の書き込みが可能です"},
+      {0, "__一.bmp", "「 二 」を書き込んでください   "},
+      {-1, "__二.bmp", "文字は全て登録済みです"},
+  };
+  for (const auto& s : steps) {
+    SCOPED_TRACE(s.written);
+    if (s.clicked >= 0) clickCharacter(s.clicked);
+    const FolderFiles before = FilesUnder(pictures);
+    WriteCross();
+    PressButton(0);
+    EXPECT_EQ(FilesWritten(before, FilesUnder(pictures)), std::vector<std::string>{s.written});
+    EXPECT_EQ(Panel().Prompt(), s.prompt);
+  }
+  EXPECT_TRUE(dialogs.shown.empty());
+  EXPECT_TRUE(messages.ids.empty());
+}
+
+// The boxes of a wide list as the pointer goes over them: the box moved onto is olive,
+// the current one among them; released on, a box becomes the current one and shows blue
+// while the pointer stays on it, and the next box moved onto is olive again.
+TEST_F(Registration, AWideListsBoxIsHighlightedWhenMovedOntoAndBlueOnceReleasedOn) {
+  const std::filesystem::path list = dir / "list.txt";
+  WriteBytes(list, {0xFF, 0xFE, 0x00, 0x4E, 0x8C, 0x4E, 0x09, 0x4E});  // 一二三 in UTF-16
+  ASSERT_TRUE(StartWith("/t \"" + list.string() + "\" /d \"" + pictures.string() + "\""));
+  view->area()->verticalScrollBar()->setValue(0);
+  QCoreApplication::processEvents();
+  constexpr Colour kOlive = 0x008080, kBlue = 0xFF0000, kYellow = 0x80FFFF, kRed = 0x0000FF;
+  // The colour a box is filled with, as the window shows it around the character.
+  auto fillOf = [this](int i) {
+    const Rect b = Panel().BoxOf(i);
+    for (int y = b.top; y < b.bottom; ++y) {
+      for (int x = b.left; x < b.right; ++x) {
+        const QPoint p = At({x, y});
+        const Colour c = view->windowSurface().GetPixel(p.x(), p.y());
+        if (c == kOlive || c == kBlue || c == kYellow || c == kRed) return c;
+      }
+    }
+    return kInvalidColour;
+  };
+  auto inBox = [this](int i, int dx) {
+    const Rect b = Panel().BoxOf(i);
+    return At({b.left + 3 + dx, (b.top + b.bottom) / 2});
+  };
+  const struct {
+    const char* what;
+    std::function<void()> mouse;
+    std::array<Colour, 3> fills;
+  } steps[] = {
+      {"on the current box", [&] { pen->Hover(inBox(0, 0)); }, {kOlive, kYellow, kYellow}},
+      {"on the next", [&] { pen->Hover(inBox(1, 0)); }, {kBlue, kOlive, kYellow}},
+      {"released there", [&] {
+         pen->Press(inBox(1, 0));
+         pen->Release(inBox(1, 0));
+       }, {kYellow, kBlue, kYellow}},
+      {"moved within it", [&] { pen->Hover(inBox(1, 2)); }, {kYellow, kBlue, kYellow}},
+      {"on the last", [&] { pen->Hover(inBox(2, 0)); }, {kYellow, kBlue, kOlive}},
+      {"off the list", [&] { pen->Hover(At({Panel().m_rcPrompt.left + 2, Panel().m_rcPrompt.top + 2})); }, {kYellow, kBlue, kYellow}},
+  };
+  for (const auto& s : steps) {
+    SCOPED_TRACE(s.what);
+    s.mouse();
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(fillOf(i), s.fills[size_t(i)]) << "box " << i;
+  }
+  EXPECT_EQ(Panel().Prompt(), "「 二 」を書き込んでください   ");
   EXPECT_TRUE(messages.ids.empty());
 }
 
