@@ -3,6 +3,7 @@
 // panel's button, the list information file and the damaged files the panel meets.
 #include <QImage>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QScrollBar>
 #include <QTextCursor>
 #include <algorithm>
@@ -449,6 +450,42 @@ TEST_F(Registration, AWideListsBoxIsHighlightedWhenMovedOntoAndBlueOnceReleasedO
     for (int i = 0; i < 3; ++i) EXPECT_EQ(fillOf(i), s.fills[size_t(i)]) << "box " << i;
   }
   EXPECT_EQ(Panel().Prompt(), "「 二 」を書き込んでください   ");
+  EXPECT_TRUE(messages.ids.empty());
+}
+
+// A button runs on the release of its own press: a press on the panel beside the buttons,
+// or on 次へ, carried onto 確定･保存 and released there asks nothing and writes nothing,
+// and the writing stays; the click that follows confirms it. The confirm's question takes
+// ten characters at most, of which the first is registered.
+TEST_F(Registration, AButtonRunsOnTheReleaseOfItsOwnPressAndTheQuestionTakesTenCharacters) {
+  ASSERT_TRUE(StartWith("/d \"" + pictures.string() + "\""));
+  ASSERT_TRUE(ChooseMenuItem(frame()->menuBar(), {"编辑", "手書き文字登録"}));
+  WriteCross();
+  const int written = view->ShownCharacter()->m_char.m_nPoints;
+  ASSERT_GT(written, 0);
+  view->area()->verticalScrollBar()->setValue(0);
+  QCoreApplication::processEvents();
+  auto mid = [](const Rect& r) { return Point{(r.left + r.right) / 2, (r.top + r.bottom) / 2}; };
+  const CRegistrationPanel& panel = Panel();
+  const FolderFiles before = FilesUnder(pictures);
+  for (const Rect& from : {panel.m_rcPrompt, panel.m_rcButtons[1]}) {
+    pen->Press(At(mid(from)));
+    pen->Move(At(mid(panel.m_rcButtons[0])));
+    pen->Release(At(mid(panel.m_rcButtons[0])));
+  }
+  EXPECT_TRUE(dialogs.shown.empty());
+  EXPECT_EQ(FilesWritten(before, FilesUnder(pictures)), std::vector<std::string>{});
+  EXPECT_EQ(view->ShownCharacter()->m_char.m_nPoints, written);
+  std::string typed;
+  dialogs.Then([&typed](ui::DialogWindow& d) {
+    d.show();
+    QTest::keyClicks(d.Control(102), QStringLiteral("ABCDEFGHIJKL"));
+    typed = qobject_cast<QLineEdit*>(d.Control(102))->text().toStdString();
+    return ScriptedDialogs::PressOk(d);
+  });
+  PressButton(0);
+  EXPECT_EQ(typed, "ABCDEFGHIJ");
+  EXPECT_EQ(FilesWritten(before, FilesUnder(pictures)), std::vector<std::string>{"__A.bmp"});
   EXPECT_TRUE(messages.ids.empty());
 }
 
