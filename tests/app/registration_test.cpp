@@ -489,11 +489,35 @@ TEST_F(Registration, AButtonRunsOnTheReleaseOfItsOwnPressAndTheQuestionTakesTenC
   EXPECT_TRUE(messages.ids.empty());
 }
 
+// A list taken from the clipboard while a wide list is shown takes the wide list's place
+// in the text box, which shows again: the grid of boxes would not show it.
+TEST_F(Registration, AListFromTheClipboardReplacesAWideListInTheTextBox) {
+  const std::filesystem::path list = dir / "list.txt";
+  WriteBytes(list, {0xFF, 0xFE, 0x00, 0x4E, 0x8C, 0x4E, 0x09, 0x4E});  // 一二三 in UTF-16
+  ASSERT_TRUE(StartWith("/t \"" + list.string() + "\" /d \"" + pictures.string() + "\""));
+  ASSERT_EQ(Panel().m_bWide, 1);
+  ASSERT_FALSE(view->m_edit->isVisible());
+  MemoryClipboard clipboard;
+  clipboard.text = QString::fromUtf8("字形");
+  dialogs.Then([](ui::DialogWindow&) { return ui::kIdOk; });  // the clipboard, not a file
+  PressButton(2);
+  EXPECT_EQ(Panel().m_bWide, 0);
+  EXPECT_TRUE(view->m_edit->isVisible());
+  EXPECT_EQ(view->m_edit->toPlainText(), QString::fromUtf8("字形"));
+  ASSERT_EQ(Panel().m_entries.size(), 2u);
+  EXPECT_EQ(Panel().m_entries[0].text, "字");
+  EXPECT_TRUE(messages.ids.empty());
+}
+
 TEST_F(Registration, TheOptionsDialogSetsTheOptionsAndTheSizeOfThePictureBox) {
   ASSERT_TRUE(StartWith(""));
   ASSERT_TRUE(frame()->ExecuteCommand(kCmdRegistrationPanel));
   const std::string other = (dir / "other").string();
   std::filesystem::create_directories(other);
+  // 字 has a picture in the folder chosen: the list marks it registered once chosen.
+  WriteBytes(std::filesystem::path(other) / "_5b57.bmp", {0});
+  view->m_edit->setPlainText(QString::fromUtf8("字形"));
+  ASSERT_EQ(Panel().m_entries[0].done, 0);
   dialogs.Then([&](ui::DialogWindow& d) {
     ScriptedDialogs::Check(d, 188, true);  // code names
     ScriptedDialogs::Check(d, 189, true);  // the picture box
@@ -509,6 +533,8 @@ TEST_F(Registration, TheOptionsDialogSetsTheOptionsAndTheSizeOfThePictureBox) {
   EXPECT_EQ(panel.m_rcPanel.Width(), 300);
   EXPECT_EQ(panel.m_rcPicture.Width(), 300);
   EXPECT_EQ(panel.m_szFolder, other);
+  EXPECT_EQ(panel.m_entries[0].done, 1);
+  EXPECT_EQ(panel.m_entries[1].done, 0);
   // A list information file whose box is outside 256..384 keeps the size.
   const std::filesystem::path info = dir / "list.inf";
   WriteBytes(info, ListInfoFileBytes(200, 300, 1, "", {0x41}));
