@@ -219,7 +219,12 @@ TEST(RegistrationPanel, LayoutPromptsAndTheNextCharacter) {
   EXPECT_EQ(panel.Prompt(), "「 丁 」を書き込んでください   ");
   panel.m_entries[1].done = 1;
   EXPECT_EQ(panel.Prompt(), "「 丁 」は書込済みの文字です   ");
+  // The search past the end with characters still to write names none of them; with
+  // every character written, the list is registered.
+  panel.m_nCurrent = -1;
   panel.m_bAllDone = 1;
+  EXPECT_EQ(panel.Prompt(), "文字の書き込みが可能です");
+  for (CRegistrationEntry& e : panel.m_entries) e.done = 1;
   EXPECT_EQ(panel.Prompt(), "文字は全て登録済みです");
 }
 
