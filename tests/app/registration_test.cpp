@@ -277,16 +277,23 @@ TEST_F(Registration, APlaceInTheEmptyListBoxMakesNoNamedCharacterCurrent) {
   ASSERT_TRUE(StartWith("/d \"" + pictures.string() + "\""));
   ASSERT_TRUE(ChooseMenuItem(frame()->menuBar(), {"编辑", "手書き文字登録"}));
   ASSERT_TRUE(view->m_edit && view->m_edit->toPlainText().isEmpty());
-  auto confirmAs = [this](const char* character) {
+  // The writing confirmed: a cross, or a level stroke alone (a picture unlike the cross).
+  auto confirmAs = [this](const char* character, bool cross) {
     dialogs.Then([character](ui::DialogWindow& d) {
       ScriptedDialogs::Type(d, 102, QString::fromUtf8(character));
       return ScriptedDialogs::PressOk(d);
     });
-    WriteCross();
+    if (cross) {
+      WriteCross();
+    } else {
+      ShowWritingBox();
+      const Rect w = Panel().m_rcWriting;
+      pen->Line(At({w.left + 40, (w.top + w.bottom) / 2}), At({w.right - 40, (w.top + w.bottom) / 2}), 44);
+    }
     PressButton(0);
   };
-  confirmAs("一");
-  confirmAs("二");
+  confirmAs("一", true);
+  confirmAs("二", true);
   ASSERT_TRUE(std::filesystem::exists(pictures / "__一.bmp"));
   ASSERT_TRUE(std::filesystem::exists(pictures / "__二.bmp"));
   QWidget* box = view->m_edit->viewport();
@@ -312,7 +319,7 @@ TEST_F(Registration, APlaceInTheEmptyListBoxMakesNoNamedCharacterCurrent) {
       p.place();
       const FolderFiles before = FilesUnder(pictures);
       const size_t asked = dialogs.shown.size();
-      confirmAs(next[k]);
+      confirmAs(next[k], false);
       EXPECT_EQ(dialogs.shown.size(), asked + 1) << "the confirm asks for the character";
       EXPECT_EQ(FilesWritten(before, FilesUnder(pictures)), std::vector<std::string>{"__" + std::string(next[k++]) + ".bmp"})
           << "no picture but the named character's written";
