@@ -64,6 +64,7 @@ CViewAnimationWindows gViewAnimationWindows;
 constexpr int kMinScreenWidth = 1024;
 constexpr int kMsgNoHelpFile = 61510;
 constexpr int kMsgHelpNotShown = 61513;
+constexpr int kMsgUnregisteredWriting = 61571;
 
 int ViewClassOfKind(int kind) {
   switch (kind) {
@@ -284,7 +285,8 @@ int CMainFrame::AskSaveChanges(int askCharacters, int askPicture) {
 
 int CMainFrame::AskSaveWritingBox() {
   if (!gDrawState.m_toolPanel.HoldsUnconfirmedWriting()) return 0;
-  const int answer = tmb::ShowMessage(62054, tmb::kMsgYesNoCancel);
+  // A question of its own, not that of the changed windows which may follow it.
+  const int answer = tmb::ShowMessage(kMsgUnregisteredWriting, tmb::kMsgYesNoCancel);
   if (answer == tmb::kAnswerCancel) return -1;
   if (answer == tmb::kAnswerNo) return 0;
   // A confirm that did not save (no character named, a write that failed) is no answer

@@ -49,7 +49,7 @@ class CMainFrame : public tmb::ui::MainFrame {
   // something was saved, else 0.
   int AskSaveChanges(int askCharacters, int askPicture);
   // The close's question about strokes in the registration's writing box that no
-  // confirm saved, asked as that about a changed window (62054): Yes confirms them.
+  // confirm saved (61571), asked before that about the changed windows: Yes confirms them.
   // -1 when the user cancelled or the confirm did not save, 1 when saved, else 0.
   int AskSaveWritingBox();
   // Opens the image editor when the application has not yet and brings it forward,

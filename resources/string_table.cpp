@@ -71,6 +71,7 @@ constexpr StringEntry kStrings[] = {
     {61562, "The font \"%1\" holds character outlines far larger than its size: those characters are "
             "not drawn."},
     {61570, "The character list held %1 bytes that are no characters; they were left out."},
+    {61571, "手書き文字登録：书写框中的文字尚未登记（確定･保存）。是否现在登记？"},
     {61575, "no exist : style_def file"},
     {61576, "The style definition file is damaged at line %2: the styles before it were kept.\n%1"},
     {61580, "リソース不足のため精細な印刷が出来ません。解像度を緩めて実行しますか？"

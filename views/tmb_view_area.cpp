@@ -81,5 +81,8 @@ bool CTmbViewArea::ViewportMouse(const QMouseEvent& event) {
       view_->OnMouseMove(device, event.buttons() & Qt::LeftButton);
       break;
   }
+  // The cursor follows the mode the event left the view in (the registration panel
+  // switches it as the pointer crosses its writing box), as at every move over a window.
+  view_->UpdateCursor();
   return true;
 }

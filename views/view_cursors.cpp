@@ -88,16 +88,20 @@ void CTmbView::SetDrawingCursor() {
 
 void CTmbView::UpdateCursor() {
   QWidget* viewport = m_pArea->viewport();
+  // Run at every mouse event: a cursor already shown is not made again.
+  auto show = [viewport](Qt::CursorShape shape) {
+    if (viewport->cursor().shape() != shape) viewport->setCursor(shape);
+  };
   if (m_bBusy) {
-    viewport->setCursor(Qt::WaitCursor);
+    show(Qt::WaitCursor);
   } else if (m_nMode == kModeDraw) {
     const CCharDataFull* rec = DrawnRecord();
-    if (rec && rec->m_param[kParamDisplayMode] == 0) {
-      SetDrawingCursor();
-    } else {
-      viewport->setCursor(Qt::ArrowCursor);
+    if (!rec || rec->m_param[kParamDisplayMode] != 0) {
+      show(Qt::ArrowCursor);
+    } else if (viewport->cursor().shape() != Qt::BitmapCursor) {
+      SetDrawingCursor();  // the only cursors drawn from a picture are the drawing ones
     }
   } else if (m_nMode == kModeEdit) {
-    viewport->setCursor(ShowsRegistrationPanel() ? Qt::ArrowCursor : Qt::CrossCursor);
+    show(ShowsRegistrationPanel() ? Qt::ArrowCursor : Qt::CrossCursor);
   }
 }

@@ -24,5 +24,5 @@ std::vector<tmb::ui::Binding> CDlg198::Bindings() {
 }
 
 std::vector<tmb::ui::Binding> CDlg201::Bindings() {
-  return {tmb::ui::TextEdit(102, &m_strText, "登録する文字（10文字まで）")};
+  return {tmb::ui::TextEdit(102, &m_strText, "登録する文字（10文字まで）", kMaxChars)};
 }

@@ -39,6 +39,9 @@ class CDlg198 : public tmb::ui::ModalDialog {
 
 class CDlg201 : public tmb::ui::ModalDialog {
  public:
+  // The most characters the text takes.
+  static constexpr int kMaxChars = 10;
+
   CDlg201() : ModalDialog(201, "Tamberi") {}
 
   std::string m_strText;  // 102

@@ -44,4 +44,8 @@ int CTmbDoc::ReadTempSave(CEditedCharacter& shown) {
   return 1;
 }
 
-bool CTmbDoc::HasPath() const { return !m_szOrigin.empty() && m_szOrigin == gDrawState.m_szCharFilePath; }
+bool CTmbDoc::HasPath() const {
+  // A file written since the windows read or wrote it holds what was written, which
+  // is none of their characters.
+  return !m_szOrigin.empty() && m_szOrigin == gDrawState.m_szCharFilePath && gDrawState.CharFileAsLeft();
+}

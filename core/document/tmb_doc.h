@@ -4,8 +4,9 @@
 // block per character window; a load gives part 1 and part 2 to windows A and B, or to a
 // scratch record, as the file-choice mode says. Each window's character remembers the
 // file it was read from or last saved to: a save writes the current file only when every
-// window's character belongs to it, and the title names the file only then. The user
-// interface wraps it in its framework document.
+// window's character belongs to it and nothing else (a confirm's character data file,
+// another program) wrote the file since, and the title names the file only then. The
+// user interface wraps it in its framework document.
 #pragma once
 
 #include <cstdint>
@@ -41,7 +42,8 @@ class CTmbDoc : public CEditedCharacter {
   // The temporary save back into what the window shows; the document's own character
   // takes the file of the copy with it. 0 when there is none.
   int ReadTempSave(CEditedCharacter& shown);
-  // The window's character belongs to the current file.
+  // The window's character belongs to the current file: it was read from it or last
+  // saved to it, and nothing else has written the file since the windows did.
   bool HasPath() const;
 
   // The open dialog and the load of the chosen file (settings only while busy).

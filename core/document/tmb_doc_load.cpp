@@ -182,7 +182,7 @@ int CTmbDoc::LoadFile(const std::string& path, int settingsOnly) {
   }
   // The path first, so that the refreshed windows name the new file.
   if (any && mode == kReadAll && !isDefault) {
-    gDrawState.m_szCharFilePath = path;
+    gDrawState.TakeCharFile(path);
     DocWindows().NoteCurrentFile(path);
   }
   for (LoadTarget& w : windows) {

@@ -56,6 +56,8 @@ int CTmbDoc::SaveCharacterFile(const std::string& path) {
     doc->m_char.m_bModified = 0;
     doc->m_szOrigin = path;
   }
+  // The current file written again is the windows' as they wrote it.
+  if (path == gDrawState.m_szCharFilePath) gDrawState.TakeCharFile(path);
   return 1;
 }
 
@@ -77,7 +79,7 @@ int CTmbDoc::SaveAs() {
   const int saved = SaveCharacterFile(path);
   gDrawState.m_szLastFolder = GetDirectoryOfPath(path);
   if (saved) {
-    gDrawState.m_szCharFilePath = path;
+    gDrawState.TakeCharFile(path);
     DocWindows().NoteCurrentFile(path);
   }
   DocWindows().UpdateAllViews(*this);

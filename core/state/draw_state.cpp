@@ -27,6 +27,15 @@ void CDrawState::SetRegistrationFlags(int on) {
   m_toolPanel.m_bFocusEdit = on ? 1 : 0;
 }
 
+void CDrawState::TakeCharFile(const std::string& path) {
+  m_szCharFilePath = path;
+  m_charFileStamp = tmb::StampOfFile(std::filesystem::u8path(path));
+}
+
+bool CDrawState::CharFileAsLeft() const {
+  return tmb::StampOfFile(std::filesystem::u8path(m_szCharFilePath)) == m_charFileStamp;
+}
+
 int CDrawState::MeasureScreen(const ScreenMetrics& metrics) {
   m_sizeScreen = metrics.screen;
   m_nRowHeight = metrics.textHeight + metrics.externalLeading;

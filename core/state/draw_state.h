@@ -5,12 +5,14 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/canvas/work_bitmap.h"
 #include "core/state/registration_panel.h"
 #include "core/state/screen_metrics.h"
+#include "platform/file/file_stamp.h"
 #include "platform/gdi/font.h"
 #include "platform/gdi/geometry.h"
 
@@ -90,6 +92,11 @@ class CDrawState {
   // The registration panel shown (on 1) or hidden (0), its text box taking the keyboard
   // while it is shown.
   void SetRegistrationFlags(int on);
+  // The current character data file becomes path, as the windows have just read or
+  // written it.
+  void TakeCharFile(const std::string& path);
+  // The current file is still what the windows last read or wrote.
+  bool CharFileAsLeft() const;
 
   tmb::Rect m_rcMainClient{};  // main client area less the toolbar and status bar
   int m_bMultiDoc = 0;         // 1: every window kind has its own document
@@ -164,6 +171,10 @@ class CDrawState {
   std::string m_szWindowsFolder = "c:\\windows";
   std::array<std::string, 2> m_folderCopies;  // copies of the start folder
   std::string m_szCharFilePath;     // path of the current character data file
+  // The current file as the windows last read or wrote it. Once anything else wrote it
+  // (a confirm's character data file, another program) it holds their characters no
+  // longer.
+  std::optional<tmb::FileStamp> m_charFileStamp;
   std::string m_szPictureFilePath;  // path of the picture file dropped on the main window
   std::string m_szLastFolder;       // last folder of the file dialogs
   std::string m_strStartFile = "(Default1)";

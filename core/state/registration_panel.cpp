@@ -130,7 +130,10 @@ int CRegistrationPanel::NextUnwritten(int from) const {
 }
 
 std::string CRegistrationPanel::Prompt() const {
-  if (m_bAllDone && !m_entries.empty()) return "文字は全て登録済みです";
+  // A search begun after characters still without a picture ran past the end as well:
+  // the list is said to be registered only when it is.
+  const bool allDone = std::all_of(m_entries.begin(), m_entries.end(), [](const CRegistrationEntry& e) { return e.done != 0; });
+  if (m_bAllDone && !m_entries.empty() && allDone) return "文字は全て登録済みです";
   if (m_nCurrent < 0 || m_nCurrent >= int(m_entries.size())) return "文字の書き込みが可能です";
   const CRegistrationEntry& e = m_entries[size_t(m_nCurrent)];
   return "「 " + e.text + (e.done ? " 」は書込済みの文字です   " : " 」を書き込んでください   ");

@@ -76,7 +76,8 @@ struct CRegistrationPanel {
   int32_t m_nCellHeight = 24;
   // A wide list's rows of boxes, each box one text cell of the drawing state.
   std::vector<CTextRow> m_rows;
-  int32_t m_nHover = -1;     // the box under the pointer, -1 none
+  int32_t m_nHover = -1;     // the box last moved over or released on, -1 none
+  int32_t m_bHoverShown = 0;  // that box is shown highlighted: moved onto, not released on
   int32_t m_nPressed = -1;   // the button held down, -1 none
   int32_t m_bStarted = 0;    // the text box and the folder are set up
   int32_t m_nTextHeight = 16;
@@ -114,13 +115,15 @@ struct CRegistrationPanel {
   tmb::Rect BoxTextOf(int i) const;
   // The next entry from from on (inclusive) without a picture; -1 when none.
   int NextUnwritten(int from) const;
-  // The text of the prompt line.
+  // The text of the prompt line: all registered only once the search ran past the end
+  // and every character of the list has its picture.
   std::string Prompt() const;
   // The entry whose character stands at UTF-16 position pos of the text, or the first
   // after it; -1 when none follows.
   int EntryAtTextPos(int pos) const;
-  // The picture path for the current entry's next save (UTF-8); empty without one.
-  std::string NextPicturePath() const;
+  // The picture path for the next save of entry (UTF-8): the current entry, or a
+  // character the user named, which is none of the list's.
+  std::string NextPicturePath(const CRegistrationEntry& entry) const;
 };
 
 // ---- readers

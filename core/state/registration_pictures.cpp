@@ -95,9 +95,8 @@ int LargestPictureNumber(const std::string& folder, const std::string& base) {
   return largest;
 }
 
-std::string CRegistrationPanel::NextPicturePath() const {
-  if (m_nCurrent < 0 || m_nCurrent >= int(m_entries.size())) return {};
-  const std::string base = PictureBaseName(m_entries[size_t(m_nCurrent)], m_bCodeNames);
+std::string CRegistrationPanel::NextPicturePath(const CRegistrationEntry& entry) const {
+  const std::string base = PictureBaseName(entry, m_bCodeNames);
   const int largest = m_bOverwrite ? 0 : LargestPictureNumber(m_szFolder, base);
   // The numbers end where the int ends: the last picture is then written again.
   const std::string name = largest == 0 ? base : base + "_" + std::to_string(largest == INT_MAX ? largest : largest + 1);

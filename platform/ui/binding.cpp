@@ -31,8 +31,8 @@ Binding FloatEdit(int id, float* member, float min, float max, std::string label
   return Line(id, BindKind::kFloat, member, double(min), double(max), std::move(label));
 }
 
-Binding TextEdit(int id, std::string* member, std::string label) {
-  return Line(id, BindKind::kText, member, 0, 0, std::move(label));
+Binding TextEdit(int id, std::string* member, std::string label, int maxChars) {
+  return Line(id, BindKind::kText, member, 0, double(maxChars), std::move(label));
 }
 
 Binding CheckBox(int id, int* member, std::string label) {

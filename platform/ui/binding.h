@@ -31,7 +31,7 @@ struct Binding {
   BindKind kind = BindKind::kText;
   BoundMember member;
   double min = 0;                    // inclusive range of numbers and sliders
-  double max = 0;
+  double max = 0;                    // a line of text: the most characters it takes, 0 any
   std::string label;                 // text beside the control, or the group's caption
   std::vector<std::string> options;  // radio buttons (ids id, id + 1, ...) or combo items
   int buddy = 0;                     // slider, spin: the edit it mirrors; button: its action number
@@ -44,7 +44,8 @@ struct Binding {
 Binding UnsignedEdit(int id, unsigned* member, unsigned min, unsigned max, std::string label);
 Binding SignedEdit(int id, int* member, int min, int max, std::string label);
 Binding FloatEdit(int id, float* member, float min, float max, std::string label);
-Binding TextEdit(int id, std::string* member, std::string label);
+// A line of text; maxChars, when above 0, is the most characters it takes.
+Binding TextEdit(int id, std::string* member, std::string label, int maxChars = 0);
 Binding CheckBox(int id, int* member, std::string label);
 // The index of the chosen button in member, -1 for none.
 Binding RadioGroup(int id, int* member, std::vector<std::string> buttons, std::string label);

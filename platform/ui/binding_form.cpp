@@ -192,6 +192,7 @@ QWidget* BindingForm::BuildControl(const Binding& b) {
       // A name or a folder stays readable however narrow its column would lay out.
       if (b.kind == BindKind::kText) {
         edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QLatin1Char('0')) * kTextEditChars);
+        if (b.max > 0) edit->setMaxLength(int(b.max));
       }
       connect(edit, &QLineEdit::textChanged, this, [this, id = b.id, number = IsNumberEdit(b.kind)] {
         Touch(id);

@@ -56,7 +56,7 @@ inline WdfBlock CharPart(int firstPart, std::vector<WdfPoint> points, int width 
 // The current file is path, and the characters of both drawing windows are its, as after
 // an open of it: the title names it and a save writes it.
 inline void TakeWindowsAsOf(const std::string& path) {
-  gDrawState.m_szCharFilePath = path;
+  gDrawState.TakeCharFile(path);
   for (int kind : {kKindDrawA, kKindDrawB}) {
     if (CTmbDoc* doc = TmbDocOfKind(kind)) doc->m_szOrigin = path;
   }

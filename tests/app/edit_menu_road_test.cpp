@@ -12,6 +12,7 @@
 #include "app/kind_lookup.h"
 #include "app/tmb_document.h"
 #include "core/canvas/work_canvas.h"
+#include "support/char_file_fixture.h"
 #include "support/file_bytes.h"
 #include "support/manual_clock.h"
 #include "support/recorded_character.h"
@@ -113,6 +114,24 @@ TEST_F(EditMenuRoad, UndoNeverTakesTheOpenedCharacterAway) {
   WriteStroke(60, 120);
   ASSERT_TRUE(ChooseMenuItem(bar(), {"编辑", "还原"}));
   EXPECT_EQ(RecordA().m_nPoints, kRecordedPoints);
+  EXPECT_TRUE(messages.ids.empty());
+}
+
+// 编辑 > 临时保存 > 读取 with no temporary save taken leaves the character as it is, its
+// strokes and its settings: there is nothing to go back to.
+TEST_F(EditMenuRoad, ReadingATemporarySaveNeverTakenKeepsTheCharacter) {
+  const std::string path = (dir / "recorded.wdf").string();
+  ASSERT_TRUE(WriteRecordedCharacterFile(path));
+  StartShown();
+  chooser.Next(path);
+  ASSERT_TRUE(ChooseMenuItem(bar(), {"文件", "打开"}));
+  const std::vector<WdfPoint> points = RecordPoints(RecordA());
+  ASSERT_EQ(points.size(), size_t(kRecordedPoints));
+  const auto params = RecordA().m_param;
+  ChooseMenuItem(bar(), {"编辑", "临时保存", "读取"});
+  EXPECT_EQ(RecordPoints(RecordA()), points);
+  EXPECT_EQ(RecordA().m_param, params);
+  EXPECT_NE(frame()->windowTitle().toStdString().find("recorded.wdf"), std::string::npos);
   EXPECT_TRUE(messages.ids.empty());
 }
 

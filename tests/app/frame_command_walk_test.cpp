@@ -86,7 +86,7 @@ class FrameCommandWalk : public AppTest {
     // that have painted once, no registration panel, and a frame with a saved part.
     CTmbDocument* doc = GetCharDocumentOfKind(kKindCurrentDraw);
     ASSERT_TRUE(doc);
-    gDrawState.m_szCharFilePath = (dir / "walk.wdf").string();
+    gDrawState.TakeCharFile((dir / "walk.wdf").string());
     for (int kind : {kKindDrawA, kKindDrawB}) {
       if (CTmbDocument* d = GetCharDocumentOfKind(kind)) d->engine().m_szOrigin = gDrawState.m_szCharFilePath;
     }

@@ -61,5 +61,42 @@ TEST_F(RegistrationCursors, WindowBKeepsTheCrossOfItsEditModeWhileThePanelIsShow
   EXPECT_TRUE(messages.ids.empty());
 }
 
+// Moved alone, with no other event between, the pointer takes the cursor of the mode it
+// switches window A to: the arrow over the panel and its buttons, the drawing brush in
+// the writing box, each as soon as it crosses.
+TEST_F(RegistrationCursors, ThePointerCrossingTheWritingBoxTakesTheCursorOfTheModeAtOnce) {
+  ASSERT_TRUE(ChooseMenuItem(bar(), {"编辑", "手書き文字登録"}));
+  CTmbView* a = CTmbView::ViewOfKind(kKindDrawA);
+  ASSERT_TRUE(a->ShowsRegistrationPanel());
+  a->area()->verticalScrollBar()->setValue(0);
+  a->area()->horizontalScrollBar()->setValue(0);
+  QCoreApplication::processEvents();
+  const Rect client = a->ClientRectLogical();
+  const Point o = gDrawState.m_ptCanvasOrigin;
+  auto at = [&](Rect r) {
+    return QPoint((r.left + r.right) / 2 + o.x - client.left, (r.top + r.bottom) / 2 + o.y - client.top);
+  };
+  const CRegistrationPanel& panel = gDrawState.m_toolPanel;
+  QWidget* viewport = a->area()->viewport();
+  PenEvents mouse(viewport, clock);
+  const struct {
+    const char* where;
+    QPoint point;
+    Qt::CursorShape cursor;
+  } moves[] = {
+      {"the writing box", at(panel.m_rcWriting), Qt::BitmapCursor},
+      {"the button 確定･保存", at(panel.m_rcButtons[0]), Qt::ArrowCursor},
+      {"the writing box again", at(panel.m_rcWriting), Qt::BitmapCursor},
+      {"the prompt", at(panel.m_rcPrompt), Qt::ArrowCursor},
+  };
+  for (const auto& m : moves) {
+    SCOPED_TRACE(m.where);
+    ASSERT_TRUE(viewport->rect().contains(m.point));
+    mouse.Hover(m.point);
+    EXPECT_EQ(viewport->cursor().shape(), m.cursor);
+  }
+  EXPECT_TRUE(messages.ids.empty());
+}
+
 }  // namespace
 }  // namespace tmb::test

@@ -3,10 +3,13 @@
 // panel's button, the list information file and the damaged files the panel meets.
 #include <QImage>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QScrollBar>
 #include <QTextCursor>
 #include <algorithm>
+#include <array>
 #include <fstream>
+#include <functional>
 
 #include "app/app_fixture.h"
 #include "core/document/tmb_doc.h"
@@ -15,6 +18,7 @@
 #include "support/file_bytes.h"
 #include "support/char_file_fixture.h"
 #include "support/manual_clock.h"
+#include "support/picture_files.h"
 #include "support/saved_files.h"
 #include "support/list_info_file.h"
 #include "support/temp_dir.h"
@@ -264,11 +268,263 @@ TEST_F(Registration, TheEnterThatNamesACharacterLeavesNoCharacterCurrent) {
   EXPECT_TRUE(messages.ids.empty());
 }
 
+// A place in the list's text box takes only a character the box shows. With an empty
+// list the characters named at the confirms are none of its: a click in the empty box, at
+// its start or past its end, or End there, leaves no character current, and the next
+// confirm asks for a name again rather than store the writing under the first name given,
+// as another picture of it or, with 上書きする, over its picture.
+TEST_F(Registration, APlaceInTheEmptyListBoxMakesNoNamedCharacterCurrent) {
+  ASSERT_TRUE(StartWith("/d \"" + pictures.string() + "\""));
+  ASSERT_TRUE(ChooseMenuItem(frame()->menuBar(), {"编辑", "手書き文字登録"}));
+  ASSERT_TRUE(view->m_edit && view->m_edit->toPlainText().isEmpty());
+  // The writing confirmed: a cross, or a level stroke alone (a picture unlike the cross).
+  auto confirmAs = [this](const char* character, bool cross) {
+    dialogs.Then([character](ui::DialogWindow& d) {
+      ScriptedDialogs::Type(d, 102, QString::fromUtf8(character));
+      return ScriptedDialogs::PressOk(d);
+    });
+    if (cross) {
+      WriteCross();
+    } else {
+      ShowWritingBox();
+      const Rect w = Panel().m_rcWriting;
+      pen->Line(At({w.left + 40, (w.top + w.bottom) / 2}), At({w.right - 40, (w.top + w.bottom) / 2}), 44);
+    }
+    PressButton(0);
+  };
+  confirmAs("一", true);
+  confirmAs("二", true);
+  ASSERT_TRUE(std::filesystem::exists(pictures / "__一.bmp"));
+  ASSERT_TRUE(std::filesystem::exists(pictures / "__二.bmp"));
+  QWidget* box = view->m_edit->viewport();
+  const struct {
+    const char* what;
+    std::function<void()> place;
+  } places[] = {
+      {"a click at its start", [box] { QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(3, 3)); }},
+      {"a click past its end", [box] { QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() - 4, box->height() - 4)); }},
+      {"End", [this] { QTest::keyClick(view->m_edit, Qt::Key_End); }},
+  };
+  const char* next[] = {"三", "四", "五", "六", "七", "八"};
+  int k = 0;
+  for (const bool overwrite : {true, false}) {
+    dialogs.Then([overwrite](ui::DialogWindow& d) {
+      ScriptedDialogs::Click(d, overwrite ? 132 : 133);  // 上書きする, or 番号を付けて追加する
+      return ScriptedDialogs::PressOk(d);
+    });
+    PressButton(3);  // ｵﾌﾟｼｮﾝ
+    ASSERT_EQ(Panel().m_bOverwrite, overwrite ? 1 : 0);
+    for (const auto& p : places) {
+      SCOPED_TRACE(std::string(p.what) + (overwrite ? ", 上書きする" : ""));
+      p.place();
+      const FolderFiles before = FilesUnder(pictures);
+      const size_t asked = dialogs.shown.size();
+      confirmAs(next[k], false);
+      EXPECT_EQ(dialogs.shown.size(), asked + 1) << "the confirm asks for the character";
+      EXPECT_EQ(FilesWritten(before, FilesUnder(pictures)), std::vector<std::string>{"__" + std::string(next[k++]) + ".bmp"})
+          << "no picture but the named character's written";
+    }
+  }
+  EXPECT_TRUE(messages.ids.empty());
+}
+
+// A character named at a confirm while a wide list is read is none of the list's: the
+// grid shows the list's three boxes and no fourth, and after the save the next character
+// without a picture is asked for, not told that all are registered.
+TEST_F(Registration, ACharacterNamedAtAConfirmJoinsNoWideList) {
+  const std::filesystem::path list = dir / "list.txt";
+  WriteBytes(list, {0xFF, 0xFE, 0x00, 0x4E, 0x8C, 0x4E, 0x09, 0x4E});  // 一二三 in UTF-16
+  ASSERT_TRUE(StartWith("/t \"" + list.string() + "\" /d \"" + pictures.string() + "\""));
+  ASSERT_EQ(Panel().m_bWide, 1);
+  ASSERT_EQ(Panel().Prompt(), "「 一 」を書き込んでください   ");
+  WriteCross();
+  PressButton(0);
+  ASSERT_TRUE(std::filesystem::exists(pictures / "_4e00.bmp"));
+  // Taken up again, the panel has no character current: the confirm asks for one.
+  ASSERT_TRUE(ChooseMenuItem(frame()->menuBar(), {"编辑", "手書き文字登録"}));
+  ASSERT_TRUE(ChooseMenuItem(frame()->menuBar(), {"编辑", "手書き文字登録"}));
+  const FolderFiles before = FilesUnder(pictures);
+  dialogs.Then([](ui::DialogWindow& d) {
+    ScriptedDialogs::Type(d, 102, "D");
+    return ScriptedDialogs::PressOk(d);
+  });
+  WriteCross();
+  PressButton(0);
+  EXPECT_EQ(dialogs.shown, std::vector<int>{201});
+  EXPECT_EQ(FilesWritten(before, FilesUnder(pictures)), std::vector<std::string>{"_0044.bmp"});
+  EXPECT_EQ(Panel().Prompt(), "「 二 」を書き込んでください   ");
+  // The grid as the window shows it: a box for each of the list's characters (registered,
+  // current, open) and paper where a fourth would stand.
+  view->area()->verticalScrollBar()->setValue(0);
+  QCoreApplication::processEvents();
+  SavePictureForViewing(view->windowSurface(), "registration_wide_list_after_a_named_character");
+  auto paperAt = [this](int i) {
+    const Rect b = Panel().BoxOf(i);
+    for (int y = b.top; y < b.bottom; ++y) {
+      for (int x = b.left; x < b.right; ++x) {
+        const QPoint p = At({x, y});
+        const Colour c = view->windowSurface().GetPixel(p.x(), p.y());
+        if (RedOf(c) < 0xF0 || GreenOf(c) < 0xF0 || BlueOf(c) < 0xF0) return false;
+      }
+    }
+    return true;
+  };
+  for (int i = 0; i < 3; ++i) EXPECT_FALSE(paperAt(i)) << "the box of list character " << i;
+  EXPECT_TRUE(paperAt(3)) << "no box for the named character";
+  EXPECT_TRUE(messages.ids.empty());
+}
+
+// The prompt says that every character is registered only when every character of the
+// list has its picture: the last one written first leaves the search past the end with
+// the others still to write, and the prompt then names no character.
+TEST_F(Registration, ThePromptSaysAllAreRegisteredOnlyWhenEveryListedCharacterHasItsPicture) {
+  const std::filesystem::path list = dir / "list.txt";
+  WriteBytes(list, {0x88, 0xEA, 0x93, 0xF1, 0x8E, 0x4F});  // 一二三 in Shift-JIS
+  ASSERT_TRUE(StartWith("/t \"" + list.string() + "\" /d \"" + pictures.string() + "\""));
+  ASSERT_EQ(view->m_edit->toPlainText(), QString::fromUtf8("一二三"));
+  auto clickCharacter = [this](int pos) {
+    QTextCursor cursor = view->m_edit->textCursor();
+    cursor.setPosition(pos);
+    const QRect before = view->m_edit->cursorRect(cursor);
+    QTest::mouseClick(view->m_edit->viewport(), Qt::LeftButton, {}, QPoint(before.left() + 3, before.center().y()));
+  };
+  const struct {
+    int clicked;  // the character clicked in the text box before writing, -1 none
+    const char* written;
+    const char* prompt;
+  } steps[] = {
+      {2, "__三.bmp", "文字の書き込みが可能です"},
+      {0, "__一.bmp", "「 二 」を書き込んでください   "},
+      {-1, "__二.bmp", "文字は全て登録済みです"},
+  };
+  for (const auto& s : steps) {
+    SCOPED_TRACE(s.written);
+    if (s.clicked >= 0) clickCharacter(s.clicked);
+    const FolderFiles before = FilesUnder(pictures);
+    WriteCross();
+    PressButton(0);
+    EXPECT_EQ(FilesWritten(before, FilesUnder(pictures)), std::vector<std::string>{s.written});
+    EXPECT_EQ(Panel().Prompt(), s.prompt);
+  }
+  EXPECT_TRUE(dialogs.shown.empty());
+  EXPECT_TRUE(messages.ids.empty());
+}
+
+// The boxes of a wide list as the pointer goes over them: the box moved onto is olive,
+// the current one among them; released on, a box becomes the current one and shows blue
+// while the pointer stays on it, and the next box moved onto is olive again.
+TEST_F(Registration, AWideListsBoxIsHighlightedWhenMovedOntoAndBlueOnceReleasedOn) {
+  const std::filesystem::path list = dir / "list.txt";
+  WriteBytes(list, {0xFF, 0xFE, 0x00, 0x4E, 0x8C, 0x4E, 0x09, 0x4E});  // 一二三 in UTF-16
+  ASSERT_TRUE(StartWith("/t \"" + list.string() + "\" /d \"" + pictures.string() + "\""));
+  view->area()->verticalScrollBar()->setValue(0);
+  QCoreApplication::processEvents();
+  constexpr Colour kOlive = 0x008080, kBlue = 0xFF0000, kYellow = 0x80FFFF, kRed = 0x0000FF;
+  // The colour a box is filled with, as the window shows it around the character.
+  auto fillOf = [this](int i) {
+    const Rect b = Panel().BoxOf(i);
+    for (int y = b.top; y < b.bottom; ++y) {
+      for (int x = b.left; x < b.right; ++x) {
+        const QPoint p = At({x, y});
+        const Colour c = view->windowSurface().GetPixel(p.x(), p.y());
+        if (c == kOlive || c == kBlue || c == kYellow || c == kRed) return c;
+      }
+    }
+    return kInvalidColour;
+  };
+  auto inBox = [this](int i, int dx) {
+    const Rect b = Panel().BoxOf(i);
+    return At({b.left + 3 + dx, (b.top + b.bottom) / 2});
+  };
+  const struct {
+    const char* what;
+    std::function<void()> mouse;
+    std::array<Colour, 3> fills;
+  } steps[] = {
+      {"on the current box", [&] { pen->Hover(inBox(0, 0)); }, {kOlive, kYellow, kYellow}},
+      {"on the next", [&] { pen->Hover(inBox(1, 0)); }, {kBlue, kOlive, kYellow}},
+      {"released there", [&] {
+         pen->Press(inBox(1, 0));
+         pen->Release(inBox(1, 0));
+       }, {kYellow, kBlue, kYellow}},
+      {"moved within it", [&] { pen->Hover(inBox(1, 2)); }, {kYellow, kBlue, kYellow}},
+      {"on the last", [&] { pen->Hover(inBox(2, 0)); }, {kYellow, kBlue, kOlive}},
+      {"off the list", [&] { pen->Hover(At({Panel().m_rcPrompt.left + 2, Panel().m_rcPrompt.top + 2})); }, {kYellow, kBlue, kYellow}},
+  };
+  for (const auto& s : steps) {
+    SCOPED_TRACE(s.what);
+    s.mouse();
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(fillOf(i), s.fills[size_t(i)]) << "box " << i;
+  }
+  EXPECT_EQ(Panel().Prompt(), "「 二 」を書き込んでください   ");
+  EXPECT_TRUE(messages.ids.empty());
+}
+
+// A button runs on the release of its own press: a press on the panel beside the buttons,
+// or on 次へ, carried onto 確定･保存 and released there asks nothing and writes nothing,
+// and the writing stays; the click that follows confirms it. The confirm's question takes
+// ten characters at most, of which the first is registered.
+TEST_F(Registration, AButtonRunsOnTheReleaseOfItsOwnPressAndTheQuestionTakesTenCharacters) {
+  ASSERT_TRUE(StartWith("/d \"" + pictures.string() + "\""));
+  ASSERT_TRUE(ChooseMenuItem(frame()->menuBar(), {"编辑", "手書き文字登録"}));
+  WriteCross();
+  const int written = view->ShownCharacter()->m_char.m_nPoints;
+  ASSERT_GT(written, 0);
+  view->area()->verticalScrollBar()->setValue(0);
+  QCoreApplication::processEvents();
+  auto mid = [](const Rect& r) { return Point{(r.left + r.right) / 2, (r.top + r.bottom) / 2}; };
+  const CRegistrationPanel& panel = Panel();
+  const FolderFiles before = FilesUnder(pictures);
+  for (const Rect& from : {panel.m_rcPrompt, panel.m_rcButtons[1]}) {
+    pen->Press(At(mid(from)));
+    pen->Move(At(mid(panel.m_rcButtons[0])));
+    pen->Release(At(mid(panel.m_rcButtons[0])));
+  }
+  EXPECT_TRUE(dialogs.shown.empty());
+  EXPECT_EQ(FilesWritten(before, FilesUnder(pictures)), std::vector<std::string>{});
+  EXPECT_EQ(view->ShownCharacter()->m_char.m_nPoints, written);
+  std::string typed;
+  dialogs.Then([&typed](ui::DialogWindow& d) {
+    d.show();
+    QTest::keyClicks(d.Control(102), QStringLiteral("ABCDEFGHIJKL"));
+    typed = qobject_cast<QLineEdit*>(d.Control(102))->text().toStdString();
+    return ScriptedDialogs::PressOk(d);
+  });
+  PressButton(0);
+  EXPECT_EQ(typed, "ABCDEFGHIJ");
+  EXPECT_EQ(FilesWritten(before, FilesUnder(pictures)), std::vector<std::string>{"__A.bmp"});
+  EXPECT_TRUE(messages.ids.empty());
+}
+
+// A list taken from the clipboard while a wide list is shown takes the wide list's place
+// in the text box, which shows again: the grid of boxes would not show it.
+TEST_F(Registration, AListFromTheClipboardReplacesAWideListInTheTextBox) {
+  const std::filesystem::path list = dir / "list.txt";
+  WriteBytes(list, {0xFF, 0xFE, 0x00, 0x4E, 0x8C, 0x4E, 0x09, 0x4E});  // 一二三 in UTF-16
+  ASSERT_TRUE(StartWith("/t \"" + list.string() + "\" /d \"" + pictures.string() + "\""));
+  ASSERT_EQ(Panel().m_bWide, 1);
+  ASSERT_FALSE(view->m_edit->isVisible());
+  MemoryClipboard clipboard;
+  clipboard.text = QString::fromUtf8("字形");
+  dialogs.Then([](ui::DialogWindow&) { return ui::kIdOk; });  // the clipboard, not a file
+  PressButton(2);
+  EXPECT_EQ(Panel().m_bWide, 0);
+  EXPECT_TRUE(view->m_edit->isVisible());
+  EXPECT_EQ(view->m_edit->toPlainText(), QString::fromUtf8("字形"));
+  ASSERT_EQ(Panel().m_entries.size(), 2u);
+  EXPECT_EQ(Panel().m_entries[0].text, "字");
+  EXPECT_TRUE(messages.ids.empty());
+}
+
 TEST_F(Registration, TheOptionsDialogSetsTheOptionsAndTheSizeOfThePictureBox) {
   ASSERT_TRUE(StartWith(""));
   ASSERT_TRUE(frame()->ExecuteCommand(kCmdRegistrationPanel));
   const std::string other = (dir / "other").string();
   std::filesystem::create_directories(other);
+  // 字 has a picture in the folder chosen: the list marks it registered once chosen.
+  WriteBytes(std::filesystem::path(other) / "_5b57.bmp", {0});
+  view->m_edit->setPlainText(QString::fromUtf8("字形"));
+  ASSERT_EQ(Panel().m_entries[0].done, 0);
   dialogs.Then([&](ui::DialogWindow& d) {
     ScriptedDialogs::Check(d, 188, true);  // code names
     ScriptedDialogs::Check(d, 189, true);  // the picture box
@@ -284,6 +540,8 @@ TEST_F(Registration, TheOptionsDialogSetsTheOptionsAndTheSizeOfThePictureBox) {
   EXPECT_EQ(panel.m_rcPanel.Width(), 300);
   EXPECT_EQ(panel.m_rcPicture.Width(), 300);
   EXPECT_EQ(panel.m_szFolder, other);
+  EXPECT_EQ(panel.m_entries[0].done, 1);
+  EXPECT_EQ(panel.m_entries[1].done, 0);
   // A list information file whose box is outside 256..384 keeps the size.
   const std::filesystem::path info = dir / "list.inf";
   WriteBytes(info, ListInfoFileBytes(200, 300, 1, "", {0x41}));

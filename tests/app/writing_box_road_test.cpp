@@ -55,6 +55,9 @@ namespace {
 
 CRegistrationPanel& Panel() { return gDrawState.m_toolPanel; }
 
+// The close's question about writing in the box that no confirm registered.
+constexpr int kMsgUnregisteredWriting = 61571;
+
 // Level strokes across the paper, `apart` pixels from one another, in both windows' parts
 // as the program writes them: a character that leaves ink wherever a window or a picture
 // could show it.
@@ -130,10 +133,12 @@ class WritingBoxRoad : public AppTest {
     pen->Line(At({cx, w.top + 40}), At({cx, w.bottom - 40}), 40);
   }
   // The options: the picture folder, and whether a character data file joins each picture.
-  void SetOptions(bool saveData) {
-    dialogs.Then([this, saveData](ui::DialogWindow& d) {
+  // With overwrite, a new picture (and data file) replaces the character's last one.
+  void SetOptions(bool saveData, bool overwrite = false) {
+    dialogs.Then([this, saveData, overwrite](ui::DialogWindow& d) {
       ScriptedDialogs::Type(d, 102, QString::fromStdString(pictures.string()));
       ScriptedDialogs::Check(d, 176, saveData);
+      ScriptedDialogs::Click(d, overwrite ? 132 : 133);  // 上書きする, or 番号を付けて追加する
       return ScriptedDialogs::PressOk(d);
     });
     PressButton(3);  // ｵﾌﾟｼｮﾝ
@@ -163,7 +168,7 @@ class WritingBoxRoad : public AppTest {
     const size_t asked = chooser.asked.size();
     EXPECT_TRUE(Choose({"文件", "保存"}));
     EXPECT_EQ(chooser.asked.size(), asked + 1) << "the save asks for a name";
-    EXPECT_EQ(FilesUnder(dir.path()), before);
+    EXPECT_EQ(FilesWritten(before, FilesUnder(dir.path())), std::vector<std::string>{});
   }
   void SaveAndExpectOnlyTheNamedFileWritten() {
     const FolderFiles before = FilesUnder(dir.path());
@@ -586,7 +591,7 @@ TEST_F(WritingBoxRoad, SavingInTheModeWritesTheDocumentNotTheBox) {
   EXPECT_TRUE(messages.ids.empty());
 }
 
-// 退出 with strokes in the box that no confirm saved asks, as for a changed window:
+// 退出 with strokes in the box that no confirm saved asks about them in a question of its own:
 // Cancel keeps the program, the mode and the box as they were; Yes confirms the writing
 // under the name the user gives, and the program closes.
 TEST_F(WritingBoxRoad, ExitingWithUnconfirmedWritingAsksAndCancelKeepsTheModeAndTheBox) {
@@ -597,7 +602,7 @@ TEST_F(WritingBoxRoad, ExitingWithUnconfirmedWritingAsksAndCancelKeepsTheModeAnd
   messages.Answer(kAnswerCancel);
   ASSERT_TRUE(Choose({"文件", "退出"}));
   EXPECT_TRUE(frame()->isVisible());
-  EXPECT_EQ(messages.ids, std::vector<int>{62054});
+  EXPECT_EQ(messages.ids, std::vector<int>{kMsgUnregisteredWriting});
   EXPECT_EQ(Panel().m_bShown, 1);
   EXPECT_EQ(RecordPoints(Box()), written);
   EXPECT_EQ(FilesUnder(dir.path()), before);
@@ -612,8 +617,66 @@ TEST_F(WritingBoxRoad, ExitingWithUnconfirmedWritingAsksAndCancelKeepsTheModeAnd
     return ScriptedDialogs::PressOk(d);
   });
   EXPECT_TRUE(frame()->close());
-  EXPECT_EQ(messages.ids, std::vector<int>{62054}) << "the box asked; X is unchanged";
+  EXPECT_EQ(messages.ids, std::vector<int>{kMsgUnregisteredWriting}) << "the box asked; X is unchanged";
   ExpectOnlyTen(pictures / "__十.bmp", "box_ten_confirmed_at_exit");
+}
+
+// 退出 with strokes in the box that no confirm saved and a changed window asks two
+// questions, each of its own: first about the writing the box holds that is not yet
+// registered (No leaves it), then about the windows' characters (Cancel stays).
+TEST_F(WritingBoxRoad, TheExitAsksAboutTheBoxsWritingInAQuestionOfItsOwn) {
+  ASSERT_TRUE(EnterTheModeOn(x, false));
+  WriteInBBelowTheBox();
+  frame()->ActivateViewOfKind(kKindDrawA, 0);
+  WriteTen();
+  const FolderFiles before = FilesUnder(dir.path());
+  messages.Answer(kAnswerNo);
+  messages.Answer(kAnswerCancel);
+  ASSERT_TRUE(Choose({"文件", "退出"}));
+  EXPECT_TRUE(frame()->isVisible());
+  EXPECT_EQ(messages.ids, (std::vector<int>{kMsgUnregisteredWriting, 62054}));
+  ASSERT_EQ(messages.texts.size(), 2u);
+  EXPECT_NE(messages.texts[0], messages.texts[1]);
+  EXPECT_NE(messages.texts[0].find("確定･保存"), std::string::npos) << messages.texts[0];
+  EXPECT_EQ(FilesUnder(dir.path()), before);
+  EXPECT_EQ(Panel().m_bShown, 1);
+}
+
+// A confirm with the character data file and 上書きする writes over the file the windows'
+// characters were read from: __M.wdf then holds the new writing beside the new picture,
+// so the windows hold that file's characters no more. The title names no file, and 保存
+// asks for a name rather than put the old character back into __M.wdf, where the picture
+// and the data file would disagree. Opened again, the file is the windows' once more.
+TEST_F(WritingBoxRoad, AConfirmOverTheFileTheWindowsCameFromLeavesThemThatFilesNoMore) {
+  ASSERT_TRUE(ToggleRegistration());
+  SetOptions(true, true);
+  WriteTen();
+  Confirm("M");
+  const std::filesystem::path data = pictures / "__M.wdf";
+  ASSERT_TRUE(std::filesystem::exists(data));
+  Open(data);
+  ExpectShownUnder(data);
+  // A level stroke alone, unlike the 十 that __M.wdf holds.
+  const Rect w = Panel().m_rcWriting;
+  const int cy = (w.top + w.bottom) / 2;
+  ScrollToTop();
+  pen->Line(At({w.left + 40, cy}), At({w.right - 40, cy}), 40);
+  const std::vector<WdfPoint> written = RecordPoints(Box());
+  const FolderFiles before = FilesUnder(dir.path());
+  Confirm("M");
+  EXPECT_EQ(FilesWritten(before, FilesUnder(dir.path())), (std::vector<std::string>{"__M.bmp", "__M.wdf"}));
+  EXPECT_EQ(PointsOfPart(data, 1), written);
+  QCoreApplication::processEvents();
+  ExpectNoFileNamedAndTheSaveAsking();
+  EXPECT_EQ(PointsOfPart(data, 1), written);
+  // Out of the mode as well.
+  ASSERT_TRUE(ToggleRegistration());
+  QCoreApplication::processEvents();
+  ExpectNoFileNamedAndTheSaveAsking();
+  Open(data);
+  ExpectShownUnder(data);
+  SaveAndExpectOnlyTheNamedFileWritten();
+  EXPECT_TRUE(messages.ids.empty());
 }
 
 // The copies between the windows with the character ticked take and fill what the

@@ -18,6 +18,18 @@ FolderFiles FilesUnder(const std::filesystem::path& folder) {
   return files;
 }
 
+std::vector<std::string> FilesWritten(const FolderFiles& before, const FolderFiles& after) {
+  std::vector<std::string> written;
+  for (const auto& [path, bytes] : after) {
+    const auto was = before.find(path);
+    if (was == before.end() || was->second != bytes) written.push_back(path.filename().string());
+  }
+  for (const auto& [path, bytes] : before) {
+    if (!after.count(path)) written.push_back("-" + path.filename().string());
+  }
+  return written;
+}
+
 std::optional<std::vector<WdfPoint>> PointsOfPart(const std::filesystem::path& path, int part) {
   BinaryFile file;
   if (!file.Open(path, BinaryFile::Mode::kRead)) return std::nullopt;

@@ -18,6 +18,7 @@
 #include "platform/service/file_chooser.h"
 #include "platform/service/messages.h"
 #include "platform/ui/clipboard.h"
+#include "resources/command_ids.h"
 #include "resources/string_table.h"
 #include "views/registration/key_edit.h"
 #include "views/tmb_view.h"
@@ -164,12 +165,10 @@ void CTmbView::NextCharacter(tmb::DeviceContext& dc) {
   // Before the first paint the list is read at start-up and nothing is written yet.
   if (m_bInitialised) ClearAll();
   CRegistrationPanel& panel = Panel();
-  // A character named at a save while no list was read stands after the list's text: it
-  // makes no list, and with none there is no next character to name in the prompt.
-  const int textEnd = int(QString::fromStdString(panel.m_listText).size());
-  const bool listed = !panel.m_entries.empty() && panel.m_entries.front().textPos < textEnd;
-  const int next = listed ? panel.NextUnwritten(panel.m_nCurrent + 1) : -1;
-  panel.m_bAllDone = next < 0 && listed ? 1 : 0;
+  // After a character the user named, which stands nowhere in the list, the search
+  // starts at the list's start.
+  const int next = panel.NextUnwritten(panel.m_nCurrent + 1);
+  panel.m_bAllDone = next < 0 && !panel.m_entries.empty() ? 1 : 0;
   panel.m_nCurrent = next;
   if (next >= 0 && m_edit && !panel.m_bWide) m_edit->SelectAt(panel.m_entries[size_t(next)].textPos);
   if (m_bInitialised) PaintWritingArea(dc);
@@ -187,19 +186,19 @@ int CTmbView::ConfirmAndSave(tmb::DeviceContext& dc) {
     tmb::ShowMessage(kMsgNothingWritten);
     return 0;
   }
-  if (panel.m_nCurrent < 0) {
-    // No character is current: the user names one, which joins the list at its end.
+  CRegistrationEntry entry;
+  if (panel.m_nCurrent >= 0) {
+    entry = panel.m_entries[size_t(panel.m_nCurrent)];
+  } else {
+    // No character is current: the user names one. It joins no list: neither the text
+    // box nor the grid shows it, so no place in them may make it current.
     CDlg201 ask;
     if (!tmb::ui::IsAccepted(ask.DoModal(this))) return 0;
     CCharacterList named = CharacterListOfText(ask.m_strText);
     if (named.entries.empty()) return 0;
-    CRegistrationEntry entry = named.entries.front();
-    entry.textPos = int(QString::fromStdString(panel.m_listText).size());
-    entry.done = 0;
-    panel.m_entries.push_back(entry);
-    panel.m_nCurrent = int(panel.m_entries.size()) - 1;
+    entry = named.entries.front();
   }
-  const std::string path = panel.NextPicturePath();
+  const std::string path = panel.NextPicturePath(entry);
   // A folder that went away since the list was read: the user is told which file could
   // not be written, and the character stays current.
   if (!FolderExists(panel.m_szFolder)) {
@@ -216,7 +215,7 @@ int CTmbView::ConfirmAndSave(tmb::DeviceContext& dc) {
   if (!picture || SaveCharacterImageFile(&dc, *picture, topLeft, path) != 1) {
     return 0;
   }
-  panel.m_entries[size_t(panel.m_nCurrent)].done = 1;
+  if (panel.m_nCurrent >= 0) panel.m_entries[size_t(panel.m_nCurrent)].done = 1;
   if (panel.m_bSaveData) {
     // The character data file beside the picture holds the box in window A's part; it
     // is the box's, not the document's, whose file and flags stay as they are.
@@ -226,6 +225,9 @@ int CTmbView::ConfirmAndSave(tmb::DeviceContext& dc) {
     std::vector<CCharDataFull*> parts;
     for (size_t i = 0; i < windows; ++i) parts.push_back(ShownRecordOfKind(gDrawState.m_charWindowKinds[i]));
     if (WriteCharacterParts(data.string(), parts) != 1) return 0;
+    // Written over the current file, it leaves the windows' characters that file's no
+    // longer: the title is told again.
+    SendFrameCommand(tmb::kCmdUpdateTitle);
   }
   NextCharacter(dc);
   // What the box held is saved; the cleared box has nothing to ask about.

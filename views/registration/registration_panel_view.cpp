@@ -180,10 +180,10 @@ void CTmbView::DrawRegistrationPanel(tmb::DeviceContext& dc) {
   if (panel.m_bWide) {
     for (int i = 0; i < int(panel.m_entries.size()); ++i) {
       const CRegistrationEntry& e = panel.m_entries[size_t(i)];
-      const tmb::Colour fill = i == panel.m_nCurrent ? kCurrentBox
-                               : i == panel.m_nHover ? kHoverBox
-                               : e.done              ? kDoneBox
-                                                     : kOpenBox;
+      const tmb::Colour fill = i == panel.m_nHover && panel.m_bHoverShown ? kHoverBox
+                               : i == panel.m_nCurrent                    ? kCurrentBox
+                               : e.done                                   ? kDoneBox
+                                                                          : kOpenBox;
       const tmb::Rect box = OnWindow(panel.BoxOf(i));
       dc.FillSolidRect(box, fill);
       Frame3d(dc, box, kLight, kDark);
@@ -211,12 +211,19 @@ void CTmbView::PaintRegistrationPanel(tmb::DeviceContext& dc) {
 
 void CTmbView::PanelListMouse(tmb::DeviceContext& dc, int x, int y, int event) {
   CRegistrationPanel& panel = Panel();
+  // Off the list's boxes none is highlighted. A move onto another box highlights it; a
+  // release makes its box current, shown as that until the pointer moves onto another.
   const int box = panel.EntryAt(x, y);
-  if (event == kMouseRelease && box >= 0) {
-    panel.m_nCurrent = box;
-    panel.m_bAllDone = 0;
+  if (box < 0) {
+    panel.m_nHover = -1;
+  } else if (box != panel.m_nHover || event == kMouseRelease) {
+    if (event == kMouseRelease) {
+      panel.m_nCurrent = box;
+      panel.m_bAllDone = 0;
+    }
+    panel.m_nHover = box;
+    panel.m_bHoverShown = event == kMouseMove ? 1 : 0;
   }
-  panel.m_nHover = event == kMouseMove ? box : -1;
   DrawRegistrationPanel(dc);
 }
 

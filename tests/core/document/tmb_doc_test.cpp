@@ -24,6 +24,7 @@
 #include "core/store/store_records.h"
 #include "core/store/store_section.h"
 #include "core/text/text_settings.h"
+#include "platform/file/safe_save.h"
 #include "support/char_file_fixture.h"
 #include "support/file_bytes.h"
 #include "support/path_points.h"
@@ -281,7 +282,7 @@ TEST_F(CharDocument, ACopyBroughtBackBelongsToTheFileItsCharacterCameFrom) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Reset();
-    gDrawState.m_szCharFilePath = earlier;
+    gDrawState.TakeCharFile(earlier);
     A().m_szOrigin = B().m_szOrigin = earlier;
     A().SaveUndoCopy();
     A().TempSave(A());
@@ -359,6 +360,34 @@ TEST_F(CharDocument, AnOpenThatFillsOneWindowLeavesTheSaveAskingForAName) {
   }
 }
 
+// The windows' characters belong to the current file only while it is what the windows
+// last read or wrote: once another program (or a confirm's character data file) put a new
+// file in its place, a save asks for a name rather than put the old characters back, and
+// an open of it makes it theirs again. An undo after the windows' own save still belongs
+// to the file, which the windows themselves wrote.
+TEST_F(CharDocument, AFileWrittenByAnotherSinceTheWindowsReadItIsTheirsNoLonger) {
+  const fs::path file = NewFile();
+  ASSERT_EQ(A().LoadFile(file.string(), 0), 1);
+  ASSERT_EQ(FileOfWindows(), file.string());
+  SetPoints(A().m_char, kOld);
+  const Bytes other = BuildWdfFile({Block(kB, 1), Block(kA, 0)});
+  ASSERT_TRUE(SaveFileAtomically(file, other.data(), other.size()));
+  EXPECT_EQ(FileOfWindows(), "");
+  EXPECT_FALSE(A().HasPath());
+  EXPECT_EQ(A().SaveToCurrentPath(), 0);
+  EXPECT_EQ(chooser.asked.size(), 1u) << "the save asks for a name";
+  EXPECT_EQ(FileBytes(file), other);
+  ASSERT_EQ(A().LoadFile(file.string(), 0), 1);
+  EXPECT_EQ(FileOfWindows(), file.string());
+  // Edited, saved, and the edit undone: the file is still the windows'.
+  A().SaveUndoCopy();
+  SetPoints(A().m_char, kOld);
+  ASSERT_EQ(A().SaveToCurrentPath(), 1);
+  ASSERT_EQ(A().Undo(), 1);
+  EXPECT_EQ(FileOfWindows(), file.string());
+  EXPECT_EQ(chooser.asked.size(), 1u);
+}
+
 TEST_F(CharDocument, ThePathChangesOnlyWithASuccessfulLoad) {
   const fs::path good = NewFile();
   ASSERT_EQ(A().LoadFile(good.string(), 0), 1);
@@ -381,7 +410,7 @@ TEST_F(CharDocument, ThePathChangesOnlyWithASuccessfulLoad) {
       {(dir / "missing.wdf").string(), 0, {62047}},
       {other.string(), 0, {62051}},  // told once, not again as an old file
       {WriteBytes("empty.wdf", {}).string(), 0, {62051}},
-      {NewFile().string(), 1, {}},
+      {WriteBytes("settings.wdf", BuildWdfFile({Block(kPart1, 1), Block(kPart2, 0)})).string(), 1, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path);

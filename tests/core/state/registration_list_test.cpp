@@ -135,19 +135,18 @@ TEST(PictureNames, FurtherPicturesAreNumberedAfterTheLargestUnlessOverwriting) {
   CRegistrationPanel panel;
   panel.m_szFolder = dir.path().string();
   panel.SetList(CharacterListOfText("あい"));
-  panel.m_nCurrent = 0;
-  EXPECT_EQ(panel.NextPicturePath(), (dir / "__あ.bmp").string());
+  EXPECT_EQ(panel.NextPicturePath(panel.m_entries[0]), (dir / "__あ.bmp").string());
   Touch(dir / "__あ.bmp");
-  EXPECT_EQ(panel.NextPicturePath(), (dir / "__あ_2.bmp").string());
+  EXPECT_EQ(panel.NextPicturePath(panel.m_entries[0]), (dir / "__あ_2.bmp").string());
   Touch(dir / "__あ_7.bmp");
-  EXPECT_EQ(panel.NextPicturePath(), (dir / "__あ_8.bmp").string());
+  EXPECT_EQ(panel.NextPicturePath(panel.m_entries[0]), (dir / "__あ_8.bmp").string());
   panel.m_bOverwrite = 1;
-  EXPECT_EQ(panel.NextPicturePath(), (dir / "__あ.bmp").string());
+  EXPECT_EQ(panel.NextPicturePath(panel.m_entries[0]), (dir / "__あ.bmp").string());
   panel.m_bOverwrite = 0;
   // A number past the int stays at the int's end.
   Touch(dir / "__あ_99999999999999.bmp");
   EXPECT_EQ(LargestPictureNumber(panel.m_szFolder, "__あ"), INT32_MAX);
-  EXPECT_EQ(panel.NextPicturePath(), (dir / ("__あ_" + std::to_string(INT32_MAX) + ".bmp")).string());
+  EXPECT_EQ(panel.NextPicturePath(panel.m_entries[0]), (dir / ("__あ_" + std::to_string(INT32_MAX) + ".bmp")).string());
   // Done flags come from the folder.
   panel.LookUpPictures();
   EXPECT_EQ(panel.m_entries[0].done, 1);
@@ -220,7 +219,12 @@ TEST(RegistrationPanel, LayoutPromptsAndTheNextCharacter) {
   EXPECT_EQ(panel.Prompt(), "「 丁 」を書き込んでください   ");
   panel.m_entries[1].done = 1;
   EXPECT_EQ(panel.Prompt(), "「 丁 」は書込済みの文字です   ");
+  // The search past the end with characters still to write names none of them; with
+  // every character written, the list is registered.
+  panel.m_nCurrent = -1;
   panel.m_bAllDone = 1;
+  EXPECT_EQ(panel.Prompt(), "文字の書き込みが可能です");
+  for (CRegistrationEntry& e : panel.m_entries) e.done = 1;
   EXPECT_EQ(panel.Prompt(), "文字は全て登録済みです");
 }
 
