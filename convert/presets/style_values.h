@@ -33,7 +33,7 @@ bool SetStyleValues(CCharDataFull& rec, int id, int slot, const CStyleSavedValue
 
 // After the drawing: with parameter 380 on as the style left it (the character's own
 // switch unless the style sets it) the style's values stay, otherwise the saved ones and
-// the saved range pair come back; either way the pen mode (47) is off. The defaults alone (styled false) were only
-// shown: the saved values always come back, for nothing else would bring back what the
-// user had set.
+// the saved range pair come back; either way the pen mode (47) is off. The defaults
+// alone (styled false) were only shown: the saved values always come back, for nothing
+// else would bring back what the user had set.
 void EndStyleValues(CCharDataFull& rec, const CStyleSavedValues& saved, bool styled);

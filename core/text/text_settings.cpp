@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "core/record/cp932_field.h"
+#include "platform/gdi/device_context.h"
 #include "platform/text/code_page.h"
 
 static_assert(sizeof(CTextCharEntry) == CTextCharEntry::kStoredSize);

@@ -17,7 +17,10 @@
 #include <string_view>
 
 #include "core/record/log_font.h"
-#include "platform/gdi/device_context.h"
+
+namespace tmb {
+class DeviceContext;
+}
 
 constexpr int kTextEntryCount = 128;     // character entries of a block
 constexpr int kTextMarkCount = 1024;     // numeric marks of a block
