@@ -403,7 +403,7 @@ TEST_F(ImageEditorRoad, ThinningFromTheMenuTakesOneLayerOffTheInk) {
 
   ASSERT_TRUE(ChooseMenuItem(frame()->menuBar(), {"加工", "特殊効果", "細化"}));
   EXPECT_EQ(editor.m_nEffect, 14);
-  SavePictureForViewing(editor.m_bmpWork, "editor_menu_road_thinned");
+  SavePictureForViewing(EnlargedSample(editor.m_bmpWork), "editor_menu_road_thinned");
   const ThinnedSample left = ReadThinnedSample(editor.m_bmpWork);
   EXPECT_EQ(left.rectangleBodyKept, left.rectangleBody);
   EXPECT_LE(left.rectangleEdgeKept, 1) << "a corner may stay as a line's end";

@@ -51,4 +51,15 @@ ThinnedSample ReadThinnedSample(const Surface& picture) {
   return out;
 }
 
+Surface EnlargedSample(const Surface& picture) {
+  constexpr int kFactor = 6;
+  const Rect& area = ThinningSample::kBounds;
+  Surface big;
+  if (!big.Create(area.Width() * kFactor, area.Height() * kFactor, PixelFormat::kColour32)) return big;
+  for (int y = 0; y < big.height(); ++y) {
+    for (int x = 0; x < big.width(); ++x) big.SetPixel(x, y, picture.GetPixel(area.left + x / kFactor, area.top + y / kFactor));
+  }
+  return big;
+}
+
 }  // namespace tmb::test

@@ -34,4 +34,7 @@ struct ThinnedSample {
 };
 ThinnedSample ReadThinnedSample(const Surface& picture);
 
+// The sample's part of picture, each pixel a 6 x 6 square, for a person to look at.
+Surface EnlargedSample(const Surface& picture);
+
 }  // namespace tmb::test

@@ -132,7 +132,7 @@ TEST(ApplyMaskEffect, ThinningTakesOneLayerOffTheEdgesOfTheInk) {
   EXPECT_GT(ApplyMaskEffect(picture, picture.Bounds(), 14, ThinningSample::kPaper, ThinningSample::kPaper, 0, {},
                             random),
             0);
-  tmb::test::SavePictureForViewing(picture, "mask_effect_14_thinned_once");
+  tmb::test::SavePictureForViewing(tmb::test::EnlargedSample(picture), "mask_effect_14_thinned_once");
   const tmb::test::ThinnedSample left = tmb::test::ReadThinnedSample(picture);
   EXPECT_EQ(left.rectangleBody, 8 * 4);
   EXPECT_EQ(left.rectangleBodyKept, 8 * 4);
