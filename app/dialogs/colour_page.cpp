@@ -86,16 +86,19 @@ void CColorPage::WriteModeToRecord() {
 
 void CColorPage::OnOK() {
   if (!UpdateData(true)) return;
-  m_bRemembered = false;
   if (m_onApply) m_onApply();
+  m_bRemembered = false;
 }
 
 void CColorPage::OnCancel() {
-  // The slot buttons wrote the mode into the live record; give it back before the page
-  // is reloaded from that record, so Cancel keeps nothing.
+  // Before the page is reloaded from the record.
+  PutBackMode();
+  if (m_onReload) m_onReload();
+}
+
+void CColorPage::PutBackMode() {
   if (m_bRemembered && m_pRecord) m_pRecord->m_param[kColourModeParam] = m_nRememberedMode;
   m_bRemembered = false;
-  if (m_onReload) m_onReload();
 }
 
 bool CColorPage::ChoosePictureFile(int index) {

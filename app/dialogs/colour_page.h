@@ -37,6 +37,10 @@ class CColorPage : public tmb::ui::PropertyPage {
 
   void OnOK() override;
   void OnCancel() override;
+  // The mode the slot buttons wrote into the record goes back to what the record held
+  // before: a Cancel keeps nothing, and an apply stores the page's mode as the change it
+  // is.
+  void PutBackMode();
 
   // The page's two picture-file commands, for background picture 1 (index 0) or 2: a
   // picture chosen in the open dialog is kept by the page and named in the record (its

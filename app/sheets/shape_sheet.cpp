@@ -104,7 +104,12 @@ void CModelessShapePropSheet::LoadPages(int page, const CCharDataFull& rec, bool
   }
 }
 
-bool CModelessShapePropSheet::StorePages(CCharDataFull& rec) { return m_copies.Store(rec); }
+bool CModelessShapePropSheet::StorePages(CCharDataFull& rec) {
+  // The colour page's slot buttons showed its mode in the record: it is stored with the
+  // page's other values, as a change the record did not hold yet.
+  if (m_pColorPage->m_pRecord == &rec) m_pColorPage->PutBackMode();
+  return m_copies.Store(rec);
+}
 
 void CModelessShapePropSheet::ShowColourValues() {
   CColorPage& page = *m_pColorPage;

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "core/record/char_data_full.h"
+#include "core/record/kept_settings.h"
+
 int ShapeSheetCopies::Load(int pageNumber, const CCharDataFull& record) {
   int filled = 0;
   for (Page& page : m_pages) {
@@ -16,9 +19,11 @@ bool ShapeSheetCopies::Store(CCharDataFull& record) {
   for (Page& page : m_pages) {
     if (Shown(page) && page.hooks.exchange && !page.hooks.exchange()) return false;
   }
+  const CKeptSettings before(record);
   for (Page& page : m_pages) {
     if (Shown(page)) page.store(record);
   }
+  before.MarkModifiedIfChanged(record);
   return true;
 }
 

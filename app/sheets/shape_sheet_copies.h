@@ -57,7 +57,8 @@ class ShapeSheetCopies {
   // Every page the user had in front first exchanges its controls; when one refuses,
   // false is returned and the record is left as it was. Otherwise those pages are stored
   // into record in the order of registration (each store writes only what the user
-  // changed since the page was loaded or last stored, and marks the record changed).
+  // changed since the page was loaded or last stored, and marks the record changed); a
+  // store that changed what the record's file keeps marks the record modified.
   bool Store(CCharDataFull& record);
   // Whether a page is registered under pageNumber.
   bool Holds(int pageNumber) const;

@@ -97,7 +97,8 @@ int CStrokeWork::DrawCharacter(tmb::DeviceContext* pDC, int start, int end, cons
   if (!dcs) return 1;
   tmb::DeviceContext& dc = dcs.StateDC();
   const tmb::Pen oldPen = dc.SelectPen(tmb::Pen::Solid(0, ParamColour(m_param[kShapeColour])));
-  // Switched off, the conversion leaves this path empty: the dots show the points drawn.
+  // Switched off, the conversion only copied the source here; the dots are taken from the
+  // source itself, the points as drawn.
   const CStrokeWork& dots = m_param[kPenMode] != 0 ? source : *this;
   for (int i = 0; i < dots.m_nCount; ++i) {
     const tmb::Point p = dots.m_pPoints[i].RoundToPoint();

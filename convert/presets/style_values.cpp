@@ -18,7 +18,9 @@ constexpr int kShapeModeOneColour = 3;
 
 bool StyleApplies(int id) { return id == kStyleFromStyleMenus || PresetOfStyleCommand(id) >= 0; }
 
-CStyleSavedValues SaveStyleValues(const CCharDataFull& rec) { return {rec.m_param, rec.m_paramMax, rec.m_rangeFrom}; }
+CStyleSavedValues SaveStyleValues(const CCharDataFull& rec) {
+  return {rec.m_param, rec.m_paramMax, rec.m_rangeFrom, rec.m_rangeTo};
+}
 
 bool SetStyleValues(CCharDataFull& rec, int id, int slot, const CStyleSavedValues& saved) {
   // The defaults are those of the parameters alone: a style must not take the points, the
@@ -28,6 +30,9 @@ bool SetStyleValues(CCharDataFull& rec, int id, int slot, const CStyleSavedValue
   for (int k = 0; k < kParamCount; ++k) {
     if (k != kUncopiedParam && k != kStyleKeepParam) rec.m_param[size_t(k)] = defaults.m_param[size_t(k)];
   }
+  // The drawing takes its outline colour from the range pair, which follows the shape
+  // parameters just copied, as every copy of them does.
+  rec.UpdateRangeFromMode();
   rec.CopySettingsByCategory(kCategoryBrush, &gCharSlots[slot]);
   rec.m_bConvertRequested = 1;
   if (id != kStyleFromStyleMenus) {
@@ -49,6 +54,7 @@ void EndStyleValues(CCharDataFull& rec, const CStyleSavedValues& saved, bool sty
     rec.m_param = saved.params;
     rec.m_paramMax = saved.maxima;
     rec.m_rangeFrom = saved.rangeFrom;
+    rec.m_rangeTo = saved.rangeTo;
   }
   rec.m_param[kPenModeParam] = 0;
 }

@@ -240,7 +240,7 @@ int DespeckleMask(CMonoBitmap& mask, int maxPasses) {
   return total;
 }
 
-int ThinMask(CMonoBitmap& mask, int maxPasses, int showProgress) {
+int ThinMaskPasses(CMonoBitmap& mask, int maxPasses, int showProgress) {
   const uint64_t* canThin = CanThinBits();
   const tmb::Rect area = PassArea(mask);
   Candidates candidates(mask, area);
@@ -272,7 +272,11 @@ int ThinMask(CMonoBitmap& mask, int maxPasses, int showProgress) {
     total += removed;
     if (removed == 0) break;
   }
-  total += BreakInkBlocks(mask);
   if (showProgress) tmb::Progress().SetPos(-1);
   return total;
+}
+
+int ThinMask(CMonoBitmap& mask, int maxPasses, int showProgress) {
+  const int worn = ThinMaskPasses(mask, maxPasses, showProgress);
+  return worn + BreakInkBlocks(mask);
 }

@@ -28,9 +28,13 @@ int BreakInkBlocks(CMonoBitmap& mask);
 // the number of pixels removed.
 int DespeckleMask(CMonoBitmap& mask, int maxPasses = 100);
 
-// Thins mask's region: passes of ThinningPass (kThinningFlag) and RemoveThinnedPixels
-// until one removes nothing or maxPasses ran, then BreakInkBlocks, with the same result
-// as running those. With showProgress each pass moves the progress through the rows by
-// tens of percent, and the progress is reset to -1 at the end. Returns the number of
-// pixels removed.
+// Wears mask's region away: passes of ThinningPass (kThinningFlag) and
+// RemoveThinnedPixels until one removes nothing or maxPasses ran, with the same result as
+// running those; each pass takes one layer of pixels off the edges of the ink. With
+// showProgress each pass moves the progress through the rows by tens of percent, and the
+// progress is reset to -1 at the end. Returns the number of pixels removed.
+int ThinMaskPasses(CMonoBitmap& mask, int maxPasses, int showProgress = 0);
+
+// Thins mask's region to lines one pixel wide: ThinMaskPasses, then BreakInkBlocks.
+// Returns the number of pixels removed.
 int ThinMask(CMonoBitmap& mask, int maxPasses = 100, int showProgress = 0);

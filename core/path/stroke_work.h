@@ -50,8 +50,8 @@ class CStrokeWork : public CStrokePath {
   // Reshaping that the conversion offers beside its passes (convert/analysis/); no pass
   // runs it.
   //
-  // Every stroke whose segment from its start is nearly level (flatter than 1 in 4, a
-  // chord of at least a pixel) and nearly straight (every point within about 0.18 of the
+  // Every stroke whose segment from its start is nearly level (flatter than 1 in 4, ending
+  // anywhere but where it began) and nearly straight (every point within about 0.18 of the
   // chord from it) is slanted to rise towards its end: a point at distance d from the
   // start moves up by (d - L / 2) / 4, L the chord's length. Returns 1.
   int RaiseLevelStrokes();

@@ -129,7 +129,9 @@ class CCharDataFull : public CCharData {
   int32_t m_bPicturesPending = 0;
   int32_t m_nExtValue = 0;        // 0 after a new document
   int32_t m_nExtWorkValue = 0;    // copied into the working path with the parameters
-  int32_t m_bModified = 0;        // set by pen input; cleared by reading and writing a file
+  // Set when pen input, an edit, the settings pane or a sheet changed the character;
+  // cleared by reading and writing a file.
+  int32_t m_bModified = 0;
   int32_t m_bEverySample = 0;     // pen input keeps every sample, however soon it comes
   std::array<int32_t, kCharFlagCount> m_flags{0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 0};
   // Read by the animation frame step: while set, a frame keeps its morph state and draws

@@ -4,8 +4,10 @@
 #include <cstddef>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 
 #include "core/record/cp932_field.h"
+#include "platform/gdi/device_context.h"
 #include "platform/text/code_page.h"
 
 static_assert(sizeof(CTextCharEntry) == CTextCharEntry::kStoredSize);
@@ -163,11 +165,19 @@ int CTextSettings::CharCode(std::string_view s) {
 
 bool CTextSettings::IsBlank(std::string_view s) { return s == " " || s == kFullWidthSpace; }
 
-int CTextSettings::CharWidth(CGlyphMeasure* measure, const CLogFont& font, int code) {
-  CFixedPitchMeasure fixedPitch;
+int CTextSettings::CharWidth(tmb::DeviceContext& dc, const CLogFont& font, int code) {
+  if (code <= 0 || code > 0xFFFF) return 0;
+  std::string bytes;
+  if (code > 0xFF) bytes.push_back(static_cast<char>(code >> 8));
+  bytes.push_back(static_cast<char>(code & 0xFF));
+  const std::optional<std::u16string> text = tmb::SjisToUtf16(bytes);
+  if (!text || text->empty()) return 0;
   CLogFont sized = font;
   sized.height = 256;
-  return (measure ? measure : &fixedPitch)->CharWidth(sized, code);
+  const tmb::Font before = dc.SelectFont(PlatformFontOf(sized));
+  const int width = dc.GetTextExtent(*text).cx;
+  dc.SelectFont(before);
+  return width;
 }
 
 int CTextSettings::ParseTextScript(std::string_view text, bool append) {

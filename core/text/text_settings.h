@@ -17,7 +17,10 @@
 #include <string_view>
 
 #include "core/record/log_font.h"
-#include "core/text/glyph_measure.h"
+
+namespace tmb {
+class DeviceContext;
+}
 
 constexpr int kTextEntryCount = 128;     // character entries of a block
 constexpr int kTextMarkCount = 1024;     // numeric marks of a block
@@ -84,8 +87,10 @@ class CTextSettings {
   static int CharCode(std::string_view s);
   // True for " " alone or the full-width space "　".
   static bool IsBlank(std::string_view s);
-  // Width of code in font at height 256; measure may be null (a fixed-pitch stand-in).
-  static int CharWidth(CGlyphMeasure* measure, const CLogFont& font, int code);
+  // Width in pixels of code (a single byte, or lead x 256 + trail for a double-byte
+  // character) drawn in font at height 256, measured through dc, whose font is left as
+  // it was; 0 for a code that is no character or a font no face serves.
+  static int CharWidth(tmb::DeviceContext& dc, const CLogFont& font, int code);
 
   // Parses the first kTextScriptLimit bytes of text into entries (after the present ones
   // when append is set) and marks; stops at kTextEntryCount entries and drops marks past

@@ -5,6 +5,7 @@
 
 #include "core/document/doc_windows.h"
 #include "core/record/char_data_full.h"
+#include "core/record/kept_settings.h"
 #include "core/state/draw_state.h"
 #include "export/animation/animation_params.h"
 #include "export/animation/wait_list.h"
@@ -271,10 +272,12 @@ void LoadGlyphAnimPages(const CCharData& record, CGlyphAnimValues& pages) {
   AnimToGlyphLiteFontPage(record, pages.liteFont);
 }
 
-bool LoadAnimSettings(CCharData& record, const CAniSheetValues& sheet, int page) {
+namespace {
+
+bool CopyAnimPage(CCharData& record, const CAniSheetValues& sheet, int page) {
   switch (page) {
     case kAnimPageAll:
-      for (int each : kConfirmedPages) LoadAnimSettings(record, sheet, each);
+      for (int each : kConfirmedPages) CopyAnimPage(record, sheet, each);
       return true;
     case kAnimPageMotion: AnimFromBasePage(record, sheet.base); return true;
     case kAnimPageSave: AnimFromSavePage(record, sheet.save); return true;
@@ -284,6 +287,15 @@ bool LoadAnimSettings(CCharData& record, const CAniSheetValues& sheet, int page)
     case kAnimPageFont: AnimFromFontPage(record, sheet.font); return true;
     default: return false;
   }
+}
+
+}  // namespace
+
+bool LoadAnimSettings(CCharData& record, const CAniSheetValues& sheet, int page) {
+  const CKeptSettings before(record);
+  if (!CopyAnimPage(record, sheet, page)) return false;
+  before.MarkModifiedIfChanged(record);
+  return true;
 }
 
 bool LoadAnimSheetPage(const CCharData& record, CAniSheetValues& sheet, int page) {

@@ -44,8 +44,8 @@ void AnimFromGlyphLiteFontPage(CCharData& record, const CGlyphAnimLiteFontValues
 void LoadGlyphAnimPages(const CCharData& record, CGlyphAnimValues& pages);
 
 // The sheet's page (AnimSheetPage; -1 the five tabs a confirm takes into every window,
-// without the font correction page) into record. Returns false, copying nothing, for any
-// other page number.
+// without the font correction page) into record, marked modified when that changed what
+// its file keeps. Returns false, copying nothing, for any other page number.
 bool LoadAnimSettings(CCharData& record, const CAniSheetValues& sheet, int page);
 // The way back: record into the sheet's page (-1 all six); false for any other number.
 bool LoadAnimSheetPage(const CCharData& record, CAniSheetValues& sheet, int page);

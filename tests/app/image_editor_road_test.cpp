@@ -37,6 +37,7 @@
 #include "support/picture_files.h"
 #include "support/scripted_effect_dialogs.h"
 #include "support/temp_dir.h"
+#include "support/thinning_sample.h"
 #include "support/ui/menu_path.h"
 #include "support/ui/pen_events.h"
 #include "support/ui/title_bar.h"
@@ -451,6 +452,35 @@ TEST_F(ImageEditorRoad, MirrorUndoOneTouchAndZoomFromTheEditorsMenu) {
   EXPECT_EQ(wrong, 0);
   EXPECT_GT(inkShown, 0) << "the window shows the L";
   SavePictureForViewing(shown, "editor_menu_road_zoom_4x");
+}
+
+// 細化 takes one layer off the edges of the ink in the area: the rectangle keeps its
+// inside, the broad stroke its whole body, not a line along their lower right edges.
+TEST_F(ImageEditorRoad, ThinningFromTheMenuTakesOneLayerOffTheInk) {
+  ASSERT_TRUE(Start());
+  ShowAndPaint();
+  Surface picture;
+  ASSERT_TRUE(picture.Create(ThinningSample::kBounds.Width(), ThinningSample::kBounds.Height(),
+                             PixelFormat::kColour32));
+  ThinningSample::Paint(picture);
+  CBmpViewWindow* window = OpenPicture(picture, "strokes.bmp");
+  ASSERT_NE(window, nullptr);
+  CBmpView& editor = window->editor();
+  window->ScrollBy(-100000, -100000);
+  const Rect area = ThinningSample::kBounds;
+  DragOver(area);
+  ASSERT_EQ(editor.m_region, area);
+
+  ASSERT_TRUE(ChooseMenuItem(frame()->menuBar(), {"加工", "特殊効果", "細化"}));
+  EXPECT_EQ(editor.m_nEffect, 14);
+  SavePictureForViewing(EnlargedSample(editor.m_bmpWork), "editor_menu_road_thinned");
+  const ThinnedSample left = ReadThinnedSample(editor.m_bmpWork);
+  EXPECT_EQ(left.rectangleBodyKept, left.rectangleBody);
+  EXPECT_LE(left.rectangleEdgeKept, 1) << "a corner may stay as a line's end";
+  EXPECT_EQ(left.strokeBodyKept, left.strokeBody);
+  EXPECT_LE(left.strokeEdgeKept, 2) << "the tips may stay as a line's ends";
+  EXPECT_EQ(left.elsewhere, 0);
+  EXPECT_TRUE(messages.ids.empty());
 }
 
 // On a 256-colour display the open dialog offers BMP pictures (which carry a palette) and

@@ -1,12 +1,15 @@
 // 変換値を維持 in the running application: ticked, a style chosen from the 書体 menu leaves
 // its values in window A's character; unticked, the character gets its own values back
-// once the style has been drawn.
+// once the style has been drawn. Either way the style is drawn in the colour its values
+// give.
 #include <QAction>
 #include <array>
 
 #include "app/kind_lookup.h"
 #include "app/recorded_window_fixture.h"
 #include "app/tmb_document.h"
+#include "support/picture_files.h"
+#include "support/recorded_character.h"
 #include "support/ui/menu_path.h"
 
 namespace tmb::test {
@@ -42,6 +45,82 @@ TEST_F(KeepConversionValues, AStyleFromTheMenuStaysOnlyWhileTheItemIsTicked) {
   EXPECT_TRUE(Ticked());
   ASSERT_TRUE(ChooseMenuItem(bar(), {"设置", "書体", "無変換"}));
   EXPECT_EQ(Style(), kNoConversion);
+  EXPECT_TRUE(messages.ids.empty());
+}
+
+// The pixels of picture drawn in red ink and in black ink (dark in every channel).
+struct InkColours {
+  int red = 0, black = 0;
+};
+InkColours InkOf(const Surface& picture) {
+  InkColours ink;
+  for (int y = 0; y < picture.height(); ++y) {
+    for (int x = 0; x < picture.width(); ++x) {
+      const Colour c = picture.GetPixel(x, y);
+      ink.red += RedOf(c) > 160 && GreenOf(c) < 80 && BlueOf(c) < 80;
+      ink.black += RedOf(c) < 80 && GreenOf(c) < 80 && BlueOf(c) < 80;
+    }
+  }
+  return ink;
+}
+
+// The recorded character written in one colour, red: a style starts from the defaults,
+// black ink among them, and is drawn in black, whether it stays or is only shown; the
+// character keeps its red when the style was only shown.
+class KeepConversionColours : public AppTest {
+ protected:
+  void SetUp() override {
+    AppTest::SetUp();
+    ASSERT_TRUE(WriteWindowACharacterFile(path, [](CCharData& a) {
+      AppendRecordedCharacter(a);
+      a.m_param[kShapeModeParam] = 3;
+      a.m_param[156] = 0x0000FF;
+    }));
+    ASSERT_TRUE(Start(path));
+    ShowAndPaint();
+    view = qobject_cast<CTmbView*>(FrameOfKind(kKindDrawA)->activeView());
+    ASSERT_TRUE(view);
+  }
+  QMenuBar* bar() const { return frame()->menuBar(); }
+  bool Ticked() const {
+    const QAction* item = MenuItem(bar(), {"设置", "変換値を維持"});
+    return item && item->isChecked();
+  }
+  // Window A's picture once the pending paints are done.
+  InkColours Shown(const std::string& name) {
+    QCoreApplication::processEvents();
+    SavePictureForViewing(view->windowSurface(), name);
+    return InkOf(view->windowSurface());
+  }
+  static const CCharDataFull& Record() { return *GetCharDocumentOfKind(kKindDrawA)->DrawnRecord(); }
+
+  TempDir dir;
+  const std::string path = (dir / "red.wdf").string();
+  CTmbView* view = nullptr;
+};
+
+TEST_F(KeepConversionColours, AStyleIsDrawnInTheColourOfItsOwnValues) {
+  const InkColours opened = Shown("style_colour_opened");
+  ASSERT_GT(opened.red, 100);
+
+  ASSERT_TRUE(Ticked());
+  ASSERT_TRUE(ChooseMenuItem(bar(), {"设置", "変換値を維持"}));
+  ASSERT_TRUE(ChooseMenuItem(bar(), {"设置", "書体", "無変換"}));
+  const InkColours shown = Shown("style_colour_shown");
+  EXPECT_EQ(shown.red, 0) << "the style was shown in the character's red";
+  EXPECT_GT(shown.black, 100);
+  EXPECT_EQ(Record().m_param[kShapeModeParam], 3);
+  view->RepaintNow();
+  EXPECT_GT(Shown("style_colour_taken_back").red, 100) << "the character is red again";
+
+  ASSERT_TRUE(ChooseMenuItem(bar(), {"设置", "変換値を維持"}));
+  ASSERT_TRUE(ChooseMenuItem(bar(), {"设置", "書体", "無変換"}));
+  EXPECT_EQ(Record().m_param[kShapeModeParam], 0);
+  EXPECT_EQ(Shown("style_colour_kept").red, 0);
+  view->RepaintNow();
+  const InkColours kept = Shown("style_colour_kept_repainted");
+  EXPECT_EQ(kept.red, 0) << "the settings say black ink";
+  EXPECT_GT(kept.black, 100);
   EXPECT_TRUE(messages.ids.empty());
 }
 

@@ -9,8 +9,10 @@
 
 #include "core/onebit/region_scan.h"
 #include "core/onebit/mask_rows.h"
+#include "support/picture_files.h"
 #include "support/recorded_services.h"
 #include "support/scoped_work_canvas.h"
+#include "support/thinning_sample.h"
 
 namespace {
 
@@ -114,6 +116,31 @@ TEST(ApplyMaskEffect, AxisExtractionKeepsAStaircaseBandWhole) {
   }
   EXPECT_LE(top, 6);
   EXPECT_GE(bottom, 31);
+}
+
+// Thinning (14) takes one layer off the edges of the ink: the rectangle keeps its inside,
+// the broad stroke its whole body. Breaking the blocks of ink, which ends the axis
+// extraction (66), would cut both down to lines along their lower right edges.
+TEST(ApplyMaskEffect, ThinningTakesOneLayerOffTheEdgesOfTheInk) {
+  using tmb::test::ThinningSample;
+  tmb::Surface picture;
+  ASSERT_TRUE(picture.Create(ThinningSample::kBounds.Width(), ThinningSample::kBounds.Height(),
+                             tmb::PixelFormat::kColour32));
+  ThinningSample::Paint(picture);
+  tmb::test::ScopedWorkCanvas canvas(picture.width(), picture.height());
+  CEffectRandom random;
+  EXPECT_GT(ApplyMaskEffect(picture, picture.Bounds(), 14, ThinningSample::kPaper, ThinningSample::kPaper, 0, {},
+                            random),
+            0);
+  tmb::test::SavePictureForViewing(tmb::test::EnlargedSample(picture), "mask_effect_14_thinned_once");
+  const tmb::test::ThinnedSample left = tmb::test::ReadThinnedSample(picture);
+  EXPECT_EQ(left.rectangleBody, 8 * 4);
+  EXPECT_EQ(left.rectangleBodyKept, 8 * 4);
+  EXPECT_LE(left.rectangleEdgeKept, 1) << "a corner may stay as a line's end";
+  ASSERT_GT(left.strokeBody, 800);
+  EXPECT_EQ(left.strokeBodyKept, left.strokeBody);
+  EXPECT_LE(left.strokeEdgeKept, 2) << "the tips may stay as a line's ends";
+  EXPECT_EQ(left.elsewhere, 0);
 }
 
 // Stone dots (3) and the drag to the left (17) put their ink onto the ink there was: every

@@ -80,6 +80,10 @@ TEST_F(StyleValues, NoConversionOnTheDefaultsThenTheOldValuesOrTheStylesStay) {
     SCOPED_TRACE(testing::Message() << "user " << c.user << " defaults " << c.defaults);
     rec->m_param[kStyleKeepParam] = c.user;
     gCharSlots[0].m_param[kStyleKeepParam] = c.defaults;
+    // The user's character in one colour.
+    rec->m_param[kShapeModeParam] = 3;
+    rec->m_param[156] = 0xF06020;
+    rec->UpdateRangeFromMode();
     const bool keep = c.user != 0;
     const ParamBlock before = rec->m_param;
     const CStyleSavedValues saved = Apply(1);
@@ -97,14 +101,19 @@ TEST_F(StyleValues, NoConversionOnTheDefaultsThenTheOldValuesOrTheStylesStay) {
     EXPECT_EQ(rec->m_pPoints[1], (Point{5, 6}));
     EXPECT_EQ(rec->m_text[kTextPicture1], "mine.bmp");
 
+    EXPECT_EQ(rec->m_rangeFrom, 0) << "the defaults' black ink";
+
     EndStyleValues(*rec, saved, styled);
     ParamBlock expected = before;
     if (keep) expected = p;
     expected[47] = 0;
     EXPECT_EQ(rec->m_param, expected);
     EXPECT_EQ(rec->m_paramMax[0], keep ? gCharSlots[0].m_paramMax[0] : 33);
+    EXPECT_EQ(rec->m_rangeFrom, keep ? 0 : 0xF06020);
+    EXPECT_EQ(rec->m_rangeTo, keep ? 0 : 0xF06020);
     rec->m_param = before;
     rec->m_paramMax[0] = 33;
+    rec->UpdateRangeFromMode();
   }
 }
 
@@ -175,7 +184,7 @@ TEST_F(StyleValues, TheChosenStyleWithAndWithoutItsKeepSwitches) {
   EXPECT_EQ(rec->m_param[3], 120);
   EXPECT_EQ(rec->m_param[5], 9);
   EXPECT_EQ(rec->m_param[156], 0x123456);
-  EXPECT_EQ(rec->m_rangeFrom, 77);
+  EXPECT_EQ(rec->m_rangeFrom, 0) << "the range of the defaults' black ink";
 
   rec->m_param = before;
   chosen.keepFlyingWhite = chosen.keepColours = true;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/gdi/device_context.h"
 #include "platform/text/code_page.h"
 
 namespace {
@@ -352,22 +353,27 @@ TEST(TextSettings, CharCodeBlankAndWidth) {
   EXPECT_FALSE(CTextSettings::IsBlank(""));
   EXPECT_FALSE(CTextSettings::IsBlank("a"));
 
-  CLogFont font = DefaultTextFont();
-  EXPECT_EQ(CTextSettings::CharWidth(nullptr, font, 'a'), 128);
-  EXPECT_EQ(CTextSettings::CharWidth(nullptr, font, 0x82A0), 256);
+}
 
-  struct Recorder : CGlyphMeasure {
-    int CharWidth(const CLogFont& f, int code) override {
-      height = f.height;
-      face = f.faceName;
-      return code + 1;
-    }
-    int height = 0;
-    std::string face;
-  } recorder;
-  EXPECT_EQ(CTextSettings::CharWidth(&recorder, font, 0x82A0), 0x82A1);
-  EXPECT_EQ(recorder.height, 256) << "measured at height 256, whatever the font's height";
-  EXPECT_EQ(recorder.face, font.faceName);
+// Widths are measured through a device context in the font's own face at height 256,
+// whatever the font's height: the gothic face gives a letter half the width of a kana, a
+// proportional face gives a narrow letter less room than a wide one. The context keeps
+// its font.
+TEST(TextSettings, CharWidthIsMeasuredInTheFontsFace) {
+  tmb::DeviceContext dc;
+  const tmb::Font own = dc.font();
+  const CLogFont gothic = DefaultTextFont();
+  ASSERT_EQ(gothic.height, 24);
+  const int letter = CTextSettings::CharWidth(dc, gothic, 'a');
+  const int kana = CTextSettings::CharWidth(dc, gothic, CTextSettings::CharCode(Sjis("あ")));
+  EXPECT_GT(letter, 100);
+  EXPECT_NEAR(2 * letter, kana, 1);
+  CLogFont proportional = gothic;
+  proportional.SetFaceName(Sjis("ＭＳ Ｐゴシック").c_str());
+  EXPECT_LT(CTextSettings::CharWidth(dc, proportional, 'i') * 2, CTextSettings::CharWidth(dc, proportional, 'W'));
+  EXPECT_EQ(dc.font(), own);
+  // No character: nothing to measure.
+  for (int code : {0, -1, 0x82, 0x10000}) EXPECT_EQ(CTextSettings::CharWidth(dc, gothic, code), 0) << code;
 }
 
 TEST(TextSettings, CompareEntriesFindsOneInsertionOrDeletion) {
