@@ -90,7 +90,7 @@ int CHtmlIndexWriter::AddCaption(const std::string& text) {
 
 void CHtmlIndexWriter::Layout(int screenWidth) {
   m_fScale = kTableShare;
-  if (m_nImageWidth > 0) m_nColumns = int(float(screenWidth) * m_fScale) / m_nImageWidth;
+  if (m_nImageWidth != 0) m_nColumns = int(float(screenWidth) * m_fScale) / m_nImageWidth;
   if (m_nColumns < 1) m_nColumns = 1;
   const int count = int(m_imageNames.size());
   m_nRows = (count + m_nColumns - 1) / m_nColumns;

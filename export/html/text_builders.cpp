@@ -2,7 +2,6 @@
 
 #include <array>
 #include <charconv>
-#include <string_view>
 
 namespace {
 
@@ -29,10 +28,7 @@ void AppendFloat(std::string& text, double value, int decimals) {
     text += "0";
     return;
   }
-  const char* begin = digits.data();
-  // "-0.00": the value rounded to zero.
-  if (*begin == '-' && std::string_view(begin + 1, end).find_first_not_of("0.") == std::string_view::npos) ++begin;
-  text.append(begin, size_t(end - begin));
+  text.append(digits.data(), size_t(end - digits.data()));
 }
 
 void AppendByte(std::string& text, int value) { text += std::to_string(value); }

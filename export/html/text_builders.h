@@ -10,8 +10,8 @@
 void AppendCrLf(std::string& text);
 // n spaces; a negative n appends CR LF instead.
 void AppendIndent(std::string& text, int n);
-// value with 0 to 3 decimals (any other count: 6), rounded, a point as the decimal mark;
-// a value that rounds to zero has no minus sign.
+// value with 0 to 3 decimals (any other count: 6), rounded as printf's "%.2f" rounds (a
+// negative value that rounds to zero keeps its sign: "-0.00"), a point as the decimal mark.
 void AppendFloat(std::string& text, double value, int decimals);
 // The decimal number.
 void AppendByte(std::string& text, int value);

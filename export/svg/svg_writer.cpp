@@ -96,9 +96,12 @@ std::string BuildSvgText(const CPathSequence& sequence) {
   if (const CStrokePath* path = sequence.m_pPath) {
     int kind = -1;
     int stroke = -1;
-    for (int i = 0; i < path->m_nCount;) {
+    // Points before the first stroke start belong to no stroke.
+    int i = 0;
+    while (i < path->m_nCount && path->m_pFlags[i] == 0) ++i;
+    while (i < path->m_nCount) {
       const int last = path->FindStrokeEnd(i);
-      if (i == 0 || path->m_pFlags[i] != 0) ++stroke;
+      ++stroke;
       const int strokeKind = path->m_pStrokeMarks ? path->m_pStrokeMarks->GetMark(stroke) : 0;
       if (strokeKind != kind) {
         WriteSvgFillSwitch(text, strokeKind == kSecondColourKind ? second : first, switched);

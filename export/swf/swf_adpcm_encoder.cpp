@@ -117,7 +117,6 @@ template <int kCodeSize>
 void SwfAdpcmEncoder::EncodeFrames(std::span<const int16_t> samples) {
   const size_t channels = static_cast<size_t>(Channels());
   const size_t frames = samples.size() / channels;
-  if (frames == 0) return;
   // Room for every code, a packet start per channel for each packet begun, the code
   // size and the word in the accumulator.
   const size_t packets = frames / kPacketFrames + 2;
@@ -158,6 +157,8 @@ void SwfAdpcmEncoder::EncodeFrames(std::span<const int16_t> samples) {
 void SwfAdpcmEncoder::EncodeAdpcm8(std::span<const uint8_t> samples) {
   const size_t channels = static_cast<size_t>(Channels());
   const size_t piece = kPacketFrames * channels;
+  // Even without samples the first call writes the code size.
+  if (samples.empty()) EncodeAdpcm({});
   std::vector<int16_t> wide(std::min(piece, samples.size()));
   for (size_t first = 0; first < samples.size(); first += piece) {
     const size_t n = std::min(piece, samples.size() - first);

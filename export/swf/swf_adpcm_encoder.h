@@ -22,8 +22,9 @@ class SwfAdpcmEncoder {
   int Channels() const { return m_bStereo ? 2 : 1; }
 
   // Codes the sample frames of 16-bit samples (interleaved left, right when stereo; a
-  // trailing half frame is left out). A call's last frame has no next one to size a new
-  // packet's step index by: the difference counts as 0.
+  // trailing half frame is left out); the first call, even one without a frame, begins
+  // with the code size. A call's last frame has no next one to size a new packet's step
+  // index by: the difference counts as 0.
   void EncodeAdpcm(std::span<const int16_t> samples);
   // The same for unsigned 8-bit samples, widened to 16 bits in pieces of 4,096 frames.
   void EncodeAdpcm8(std::span<const uint8_t> samples);

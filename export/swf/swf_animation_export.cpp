@@ -211,8 +211,6 @@ tmb::Status BuildSwfAnimation(const CPathSequence& sequence, std::span<const int
       builder.Remove(shapes);
     }
   }
-  // An empty character is still a movie of one (blank) frame.
-  if (pictures == 0) builder.ShowFrame();
   return tmb::Status::Ok();
 }
 

@@ -20,8 +20,9 @@ class SwfTagDefineBits : public SwfCharacterTag {
   std::span<const uint8_t> m_data;
 };
 
-// The JPEG encoding tables shared by DefineBits tags (no character of its own).
-class SwfTagJPEGTables : public SwfTag {
+// The JPEG encoding tables shared by DefineBits tags. Like every tag of this family it
+// takes a character id when it is made, though its record does not name one.
+class SwfTagJPEGTables : public SwfCharacterTag {
  public:
   explicit SwfTagJPEGTables(std::span<const uint8_t> data) : m_data(data) {}
   void Write(SwfOutputBuffer& out) const override;

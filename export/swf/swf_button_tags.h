@@ -101,8 +101,9 @@ class SwfTagDefineButton2 : public SwfCharacterTag {
   std::vector<SwfCondActions> m_actions;
 };
 
-// The colour transform of an earlier button (no character of its own).
-class SwfTagDefineButtonCxform : public SwfTag {
+// The colour transform of an earlier button. It takes a character id when it is made,
+// like the button tags, though its record names only the button's.
+class SwfTagDefineButtonCxform : public SwfCharacterTag {
  public:
   SwfTagDefineButtonCxform(int buttonId, const SwfCxform& cxform)
       : m_nButtonId(buttonId), m_cxform(cxform) {}
@@ -114,8 +115,9 @@ class SwfTagDefineButtonCxform : public SwfTag {
   SwfCxform m_cxform;
 };
 
-// The sounds of an earlier button's four transitions (no character of its own).
-class SwfTagDefineButtonSound : public SwfTag {
+// The sounds of an earlier button's four transitions; it takes a character id when it is
+// made, like SwfTagDefineButtonCxform.
+class SwfTagDefineButtonSound : public SwfCharacterTag {
  public:
   struct Sound {
     int soundId = 0;  // 0: no sound, and no sound info

@@ -10,6 +10,7 @@
 namespace {
 
 constexpr int kMaxRateIndex = 3;
+constexpr uint32_t kStreamRateIndex = 0;  // the stream heads' StreamSoundRate: 5,512 Hz
 
 // Codes the samples of one sound; refuses what the sound tag cannot hold.
 template <typename Sample>
@@ -88,7 +89,7 @@ void SwfTagSoundStreamHead::Write(SwfOutputBuffer& out) const {
   SwfOutputBuffer body;
   body.WriteU8(static_cast<uint32_t>(m_nPlayback));
   body.WriteBits(SwfTagDefineSound::kFormatAdpcm, 4);
-  body.WriteBits(static_cast<uint32_t>(m_nRate), 2);
+  body.WriteBits(kStreamRateIndex, 2);
   body.WriteBits(1, 1);  // StreamSoundSize: 16-bit
   body.WriteBits(m_bStereo ? 1 : 0, 1);
   body.WriteU16(static_cast<uint32_t>(m_nSampleCount));
@@ -99,7 +100,7 @@ void SwfTagSoundStreamHead2::Write(SwfOutputBuffer& out) const {
   SwfOutputBuffer body;
   body.WriteU8(static_cast<uint32_t>(m_nPlayback));
   body.WriteBits(static_cast<uint32_t>(m_nCompression), 4);
-  body.WriteBits(static_cast<uint32_t>(m_nRate), 2);
+  body.WriteBits(kStreamRateIndex, 2);
   body.WriteBits(static_cast<uint32_t>(m_nSize), 1);
   body.WriteBits(static_cast<uint32_t>(m_nType), 1);
   body.WriteU16(static_cast<uint32_t>(m_nSampleCount));

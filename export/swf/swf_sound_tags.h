@@ -68,39 +68,32 @@ class SwfTagDefineSoundC : public SwfTagDefineSound {
                           std::unique_ptr<SwfTagDefineSound>& out);
 };
 
+// The head of a streamed sound of 5,512 samples a second (stream rate index 0).
 class SwfTagSoundStreamHead : public SwfControlTag {
  public:
-  // playback: the byte of the playback rate, size and type; the stream is ADPCM 16-bit
-  // at the given rate index.
-  SwfTagSoundStreamHead(int playback, int rateIndex, bool stereo, int sampleCount)
-      : m_nPlayback(playback), m_nRate(rateIndex), m_bStereo(stereo), m_nSampleCount(sampleCount) {}
+  // playback: the byte of the playback rate, size and type; the stream is ADPCM 16-bit.
+  SwfTagSoundStreamHead(int playback, bool stereo, int sampleCount)
+      : m_nPlayback(playback), m_bStereo(stereo), m_nSampleCount(sampleCount) {}
   void Write(SwfOutputBuffer& out) const override;
   int Code() const override { return 18; }
 
  private:
   int m_nPlayback;
-  int m_nRate;
   bool m_bStereo;
   int m_nSampleCount;
 };
 
+// The same with the compression, sample size and type given (stream rate index 0).
 class SwfTagSoundStreamHead2 : public SwfControlTag {
  public:
-  SwfTagSoundStreamHead2(int playback, int compression, int rateIndex, int size, int type,
-                         int sampleCount)
-      : m_nPlayback(playback),
-        m_nCompression(compression),
-        m_nRate(rateIndex),
-        m_nSize(size),
-        m_nType(type),
-        m_nSampleCount(sampleCount) {}
+  SwfTagSoundStreamHead2(int playback, int compression, int size, int type, int sampleCount)
+      : m_nPlayback(playback), m_nCompression(compression), m_nSize(size), m_nType(type), m_nSampleCount(sampleCount) {}
   void Write(SwfOutputBuffer& out) const override;
   int Code() const override { return 45; }
 
  private:
   int m_nPlayback;
   int m_nCompression;
-  int m_nRate;
   int m_nSize;
   int m_nType;
   int m_nSampleCount;

@@ -105,7 +105,6 @@ tmb::Status ParseWaveFile(std::span<const uint8_t> file, SwfWaveSound& out) {
     } else if (IsId(head, "data")) {
       if (!haveFmt) return Refuse("no \"fmt \" chunk comes before its \"data\" chunk");
       TakeSamples(chunk, out);
-      if (out.frames == 0) return Refuse("its \"data\" chunk holds no sample");
       return tmb::Status::Ok();
     }
     pos = body + size + (size & 1);  // RIFF pads odd chunks to an even length

@@ -75,6 +75,7 @@ TEST_F(HtmlIndexWriterTest, AsManyColumnsAsFitInEightyPercentOfTheScreen) {
       {3, 900, 1024, 1, 3},   // wider than 80 %: one column
       {0, 100, 1024, 8, 0},
       {2, 100, 0, 1, 2},      // no screen measured
+      {3, -100, 1024, 1, 3},  // a rectangle given right to left: 819 / -100 gives one column
   };
   for (const Case& c : cases) {
     CHtmlIndexWriter page;

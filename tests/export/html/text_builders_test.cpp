@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cstdio>
 #include <string>
 
 namespace {
@@ -15,13 +16,23 @@ TEST(TextBuilders, FloatsTakeTheirDecimalsAndAPoint) {
   };
   const Case cases[] = {
       {3.14159, 0, "3"},    {3.14159, 1, "3.1"},     {3.14159, 2, "3.14"},  {3.14159, 3, "3.142"},
-      {3.14159, 7, "3.141590"}, {-2.5, 2, "-2.50"},  {-0.001, 2, "0.00"},   {1234567.891, 2, "1234567.89"},
+      {3.14159, 7, "3.141590"}, {-2.5, 2, "-2.50"},  {-0.001, 2, "-0.00"},   {1234567.891, 2, "1234567.89"},
       {0.125, 2, "0.12"},  // the double nearest 0.125 rounds to even
   };
   for (const Case& c : cases) {
     std::string text = "x=";
     AppendFloat(text, c.value, c.decimals);
     EXPECT_EQ(text, std::string("x=") + c.text) << c.value << " " << c.decimals;
+  }
+  // The same text as printf's "%.0f" to "%.3f" (the test runs in the C locale).
+  for (double value : {-0.001, -0.0049, -0.5, 2.675, -2.675, 0.0, -0.0, 1e10 / 3, -123.4565}) {
+    for (int decimals = 0; decimals <= 3; ++decimals) {
+      char expected[64];
+      std::snprintf(expected, sizeof expected, "%.*f", decimals, value);
+      std::string text;
+      AppendFloat(text, value, decimals);
+      EXPECT_EQ(text, expected) << value << " " << decimals;
+    }
   }
 }
 

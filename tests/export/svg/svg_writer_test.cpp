@@ -71,6 +71,19 @@ TEST(SvgWriter, StrokesOutsideTheCanvasOrNotFiniteAreLeftOut) {
   EXPECT_EQ(text.find("490"), std::string::npos);
 }
 
+TEST(SvgWriter, PointsBeforeTheFirstStrokeStartAreNoStroke) {
+  SvgSequence s;
+  s.seq->m_pPath->AddPointUnique(50, 50, 0, 1);
+  s.seq->m_pPath->AddPointUnique(60, 60, 0, 1);
+  s.Triangle(20, 30, 1);  // the first stroke: its mark is mark 0
+  const std::string text = BuildSvgText(*s.seq);
+  EXPECT_EQ(Count(text, "<polygon"), 1);
+  EXPECT_EQ(text.find("40.00,30.00"), std::string::npos) << text;
+  const size_t red = text.find("<g fill=\"rgb(255,0,0)\">");
+  ASSERT_NE(red, std::string::npos) << text;
+  EXPECT_LT(red, text.find("<polygon points=\"10.00,10.00 "));
+}
+
 TEST(SvgWriter, ColourKindsSwitchTheFillInClosedGroups) {
   SvgSequence s;
   s.Triangle(20, 30, 0).Triangle(40, 30, 1).Triangle(60, 30, 0);

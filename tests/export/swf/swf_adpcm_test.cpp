@@ -24,6 +24,27 @@ TEST(SwfAdpcm, StartsWithTheCodeSizeLessTwo) {
   EXPECT_EQ(four.Bytes()[0] & 0xC0, 0x80);  // bits 1, 0
 }
 
+TEST(SwfAdpcm, AFirstCallWithoutSamplesWritesTheCodeSizeOnce) {
+  SwfAdpcmEncoder empty(false, 4);
+  empty.EncodeAdpcm({});
+  empty.Flush();
+  EXPECT_EQ(empty.Bytes(), std::vector<uint8_t>({0x80}));
+  SwfAdpcmEncoder empty8(true, 3);
+  empty8.EncodeAdpcm8({});
+  empty8.Flush();
+  EXPECT_EQ(empty8.Bytes(), std::vector<uint8_t>({0x40}));
+
+  const int16_t samples[] = {100, 200, -300};
+  SwfAdpcmEncoder later(false, 5);
+  later.EncodeAdpcm({});
+  later.EncodeAdpcm(samples);
+  later.Flush();
+  SwfAdpcmEncoder direct(false, 5);
+  direct.EncodeAdpcm(samples);
+  direct.Flush();
+  EXPECT_EQ(later.Bytes(), direct.Bytes());
+}
+
 TEST(SwfAdpcm, RefusesCodeSizesOutside2To5) {
   for (int codeSize : {1, 6, -3}) {
     SwfAdpcmEncoder coder(true, codeSize);

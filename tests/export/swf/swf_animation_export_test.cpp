@@ -466,6 +466,16 @@ TEST(SwfAnimationExport, SavedFilesReplaceTheOldOnlyWhenComplete) {
   EXPECT_EQ(info.fileLength, bytes.size());
 }
 
+TEST(SwfAnimationExport, AnEmptyCharacterIsTheBackgroundAndNoFrame) {
+  TestSequence t;
+  t.Frame(0x000000);
+  const SwfFileInfo info = t.Export();
+  EXPECT_EQ(info.frameCount, 0);
+  EXPECT_EQ(CountCode(info, kShowFrame), 0);
+  ASSERT_FALSE(info.tags.empty());
+  EXPECT_EQ(info.tags.front().code, 9);
+}
+
 TEST(SwfAnimationExport, SwfdumpReadsTheMovie) {
   if (!tmb::test::ToolInstalled("swfdump")) GTEST_SKIP() << "swfdump is not installed";
   tmb::test::TempDir dir;

@@ -97,15 +97,16 @@ TEST(SwfJpegTags, SpliceTheirDataBetweenTheMarkers) {
   const Bytes alpha = {0x78, 0x9C, 3};
   EXPECT_EQ(tmb::test::SwfTagBytes(SwfTagJPEGTables(jpeg)),
             Bytes({0x06, 0x02, 0xFF, 0xD8, 1, 2, 0xFF, 0xD9}));
+  // The tables took id 1 when they were made, though their record names none.
   EXPECT_EQ(tmb::test::SwfTagBytes(SwfTagDefineBits(jpeg)),
-            Bytes({0x88, 0x01, 0x01, 0x00, 0xFF, 0xD8, 1, 2, 0xFF, 0xD9}));
+            Bytes({0x88, 0x01, 0x02, 0x00, 0xFF, 0xD8, 1, 2, 0xFF, 0xD9}));
   const auto j2 = tmb::test::ReadBackSwfTag(SwfTagDefineBitsJPEG2(jpeg));
   EXPECT_EQ(j2.code, 21);
-  EXPECT_EQ(j2.body, Bytes({0x02, 0x00, 0xFF, 0xD9, 0xFF, 0xD8, 0xFF, 0xD8, 1, 2, 0xFF, 0xD9, 0xFF, 0xD9}));
+  EXPECT_EQ(j2.body, Bytes({0x03, 0x00, 0xFF, 0xD9, 0xFF, 0xD8, 0xFF, 0xD8, 1, 2, 0xFF, 0xD9, 0xFF, 0xD9}));
   const auto j3 = tmb::test::ReadBackSwfTag(SwfTagDefineBitsJPEG3(jpeg, alpha));
   EXPECT_EQ(j3.code, 35);
   tmb::test::SwfBits r(j3.body);
-  EXPECT_EQ(r.U16(), 3);
+  EXPECT_EQ(r.U16(), 4);
   const uint32_t offset = r.U32();
   EXPECT_EQ(offset, 12u);
   const Bytes rest = r.Bytes(r.Remaining());

@@ -97,7 +97,10 @@ TEST(SwfButtons, SoundsAndCxformReferToTheButton) {
   EXPECT_EQ(r.U16(), 9);
   const auto c = tmb::test::ReadSwfCxform(r, false);
   EXPECT_EQ(c.add[1], 2);
-  EXPECT_EQ(NextCharacterId(), 1);  // neither tag takes an id
+  // Each took an id when it was made, as every tag of the button family does.
+  EXPECT_EQ(sound.Id(), 1);
+  EXPECT_EQ(cxform.Id(), 2);
+  EXPECT_EQ(NextCharacterId(), 3);
 }
 
 }  // namespace

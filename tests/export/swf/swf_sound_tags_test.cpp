@@ -49,11 +49,11 @@ TEST(SwfSoundTags, RefusesWhatASoundCannotHold) {
   EXPECT_EQ(sound->Id(), 1);
 }
 
-TEST(SwfSoundTags, StreamHeadsTakeTheRateGiven) {
-  const Bytes head = tmb::test::ReadBackSwfTag(SwfTagSoundStreamHead(0x0A, 2, true, 1470)).body;
-  EXPECT_EQ(head, Bytes({0x0A, 0x1B, 0xBE, 0x05}));  // ADPCM, 22 kHz, 16-bit, stereo
-  const Bytes head2 = tmb::test::ReadBackSwfTag(SwfTagSoundStreamHead2(0x0E, 0, 3, 1, 0, 100)).body;
-  EXPECT_EQ(head2, Bytes({0x0E, 0x0E, 0x64, 0x00}));  // raw, 44 kHz, 16-bit, mono
+TEST(SwfSoundTags, StreamHeadsDeclareAStreamOf5512Hz) {
+  const Bytes head = tmb::test::ReadBackSwfTag(SwfTagSoundStreamHead(0x0A, true, 1470)).body;
+  EXPECT_EQ(head, Bytes({0x0A, 0x13, 0xBE, 0x05}));  // ADPCM, 5.5 kHz, 16-bit, stereo
+  const Bytes head2 = tmb::test::ReadBackSwfTag(SwfTagSoundStreamHead2(0x0E, 0, 1, 0, 100)).body;
+  EXPECT_EQ(head2, Bytes({0x0E, 0x02, 0x64, 0x00}));  // raw, 5.5 kHz, 16-bit, mono
   const Bytes block = {5, 6, 7};
   EXPECT_EQ(tmb::test::SwfTagBytes(SwfTagSoundStreamBlock(block)), Bytes({0xC3, 0x04, 5, 6, 7}));
 }

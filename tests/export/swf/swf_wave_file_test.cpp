@@ -160,6 +160,18 @@ TEST(SwfWaveFile, RefusedFilesMakeNoTagAndTakeNoId) {
   EXPECT_EQ(sound->Id(), 1);
 }
 
+// An empty "data" chunk is a sound of no sample: its data is the coder's code size alone.
+TEST(SwfWaveFile, AnEmptyDataChunkIsASoundOfNoSample) {
+  tmb::test::TempDir dir;
+  tmb::test::WriteFileBytes(dir / "empty.wav", WaveFileBytes(22050, 1, 16, Bytes{}));
+  SwfMovie movie;
+  std::unique_ptr<SwfTagDefineSound> sound;
+  const tmb::Status s = SwfTagDefineSoundC::Make(dir / "empty.wav", 4, sound);
+  ASSERT_TRUE(s) << s.message();
+  EXPECT_EQ(sound->SampleCount(), 0u);
+  EXPECT_EQ(sound->Data(), Bytes({0x80}));  // 4-bit codes: the bits 1, 0
+}
+
 TEST(SwfWaveFile, FormatByteDescribesThePcmFormat) {
   const SwfWaveFormat stereo = WaveFormatOfSwfSound((2 << 2) | 2 | 1);
   EXPECT_EQ(stereo.formatTag, 1);
