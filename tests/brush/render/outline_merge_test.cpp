@@ -145,12 +145,12 @@ TEST_F(OutlineMergeTest, PointsFlaggedAbove127AreNeverTaken) {
   EXPECT_EQ(Result().GetCount(), outlines.GetCount() - 5);
 }
 
-TEST_F(OutlineMergeTest, TheModeFlagsEachContourAndTheUnitSwitchIsKept) {
+TEST_F(OutlineMergeTest, TheModeFlagsEachContourAndTheUnitSwitchIsLeftOff) {
   AddBox(outlines, 10, 10, 60, 60, 1);
   AddBox(outlines, 100, 10, 150, 60, 2);
   gUnitPassActive = 1;
   ASSERT_EQ(Merge(2), 1);
-  EXPECT_EQ(gUnitPassActive, 1);
+  EXPECT_EQ(gUnitPassActive, 0);
   for (auto [s, e] : StrokeRanges(Result())) EXPECT_EQ(Result().m_pFlags[s], 3);
   ASSERT_EQ(Merge(1), 1);
   for (auto [s, e] : StrokeRanges(Result())) EXPECT_EQ(Result().m_pFlags[s], 1);
@@ -174,6 +174,9 @@ TEST_F(OutlineMergeTest, AResultTooLargeIsReportedAndTheSequenceKept) {
   EXPECT_EQ(Merge(), -1);
   EXPECT_EQ(messages.ids, (std::vector<int>{62115}));
   EXPECT_EQ(PointsOf(Result()), (std::vector<PathPoint>{{7, 7, 1}}));
+  // Every frame whose merge does not fit says so, not only the first of a recording.
+  EXPECT_EQ(Merge(), -1);
+  EXPECT_EQ(messages.ids, (std::vector<int>{62115, 62115}));
 }
 
 TEST_F(OutlineMergeTest, WithoutThePictureNothingChanges) {
