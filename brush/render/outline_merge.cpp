@@ -105,7 +105,7 @@ void WalkContours(CStrokePath& b, const CStrokePath& c, const CStrokePath& d, co
         ++cur;
       } else {
         w.m_pPoints[out] = b.m_pPoints[cur];
-        w.m_pAttrs[out] = CStrokePath::kAttrDefault;
+        w.m_pAttrs[out] = b.m_pAttrs[cur];
         if (start < 0) {
           w.m_pFlags[out] = CStrokePath::kFlagStart;
           hidden = 0;

@@ -63,6 +63,16 @@ TEST_F(OutlineMergeTest, OutlinesApartComeBackAsTheyWereWithoutTheTinyOnes) {
   }
 }
 
+// A point of the walk comes over whole: a curve's control points (attribute 3) stay
+// control points in the merged outline.
+TEST_F(OutlineMergeTest, PointsKeepTheirAttributeBytes) {
+  AddBox(outlines, 10, 10, 40, 30);
+  for (int i = 5; i < 8; ++i) outlines.m_pAttrs[i] = CStrokePath::kAttrSkip;
+  ASSERT_EQ(Merge(), 1);
+  ASSERT_EQ(Result().GetCount(), outlines.GetCount());
+  for (int i = 0; i < outlines.GetCount(); ++i) EXPECT_EQ(Result().m_pAttrs[i], outlines.m_pAttrs[i]) << i;
+}
+
 TEST_F(OutlineMergeTest, CrossingBarsBecomeOneContourRoundTheirUnion) {
   AddBox(outlines, 20, 60, 180, 80);  // level bar
   AddBox(outlines, 90.5f, 10.5f, 110.5f, 140.5f);  // upright bar across it, off the other's points
