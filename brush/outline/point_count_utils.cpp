@@ -41,7 +41,8 @@ bool IsInBox(int x0, int y0, int x, int y, int x1, int y1) {
 
 void CCharData::RepeatPoints(int total) {
   if (m_nPoints <= 0) return;
-  const int times = std::max(total / m_nPoints, 1);
+  // A total below the point count makes no copy at all: the record is emptied.
+  const int times = total / m_nPoints;
   PointRebuild out;
   bool full = false;
   for (int i = 0; i < m_nPoints && !full; ++i) {
@@ -66,8 +67,9 @@ int CCharData::DoubleStrokeEnds(int limit) {
 }
 
 int CCharData::ThinByStep(float step) {
-  // A step of one point or less keeps every point.
-  if (!(step > 1)) return m_nPoints;
+  // A step of one point or less meets every inner point (and a tiny one would take for ever
+  // to get there).
+  if (step > 0 && step <= 1) return m_nPoints;
   PointRebuild out;
   for (int s = 0; s < m_nPoints;) {
     const int e = FindStrokeEnd(s);
@@ -75,7 +77,8 @@ int CCharData::ThinByStep(float step) {
     double sum = step;
     for (int j = s + 1; j < e; ++j) {
       const int k = j - s;
-      while (std::round(sum) < k) sum += step;
+      // A step of nothing or less (or none at all) never reaches an inner point.
+      while (step > 0 && std::round(sum) < k) sum += step;
       if (std::round(sum) == k) {
         out.Append(*this, j);
         sum += step;

@@ -47,7 +47,10 @@ tmb::Point LeadOffset(int angle, int64_t length, bool floatDirections) {
     const double y = -double(std::sin(radians)) * double(length);
     return {SaturateToInt(std::clamp(x, -2e9, 2e9)), SaturateToInt(std::clamp(y, -2e9, 2e9))};
   }
-  const int index = ((angle % 360) + 360) % 360 / 45;
+  // A negative angle gets a full turn added before it is divided into eighths; only angles
+  // that would still fall outside the table (a damaged file's) are taken modulo a turn.
+  int64_t index = (angle < 0 ? int64_t{angle} + 360 : angle) / 45;
+  if (index < 0 || index > 7) index = ((angle % 360) + 360) % 360 / 45;
   return {SaturateToInt(kDirX[index] * length), SaturateToInt(kDirY[index] * length)};
 }
 

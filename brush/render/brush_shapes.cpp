@@ -120,7 +120,6 @@ int CStrokeWork::RenderBrushShapes(tmb::DeviceContext* pDC, int from, int to, in
   // points per point.
   CStrokePathEx shape(2 * n + 2);
   shape.CopyRangeFrom(*this, from, to);
-  if (shape.m_pFlags[0] == 0) shape.m_pFlags[0] = kFlagStart;  // a stroke drawn from its middle
   if (!shape.AllocWeights()) return 1;
   for (int k = 0; k < n; ++k) shape.m_pWeight1[k] = shape.m_pWeight2[k] = float(levels[size_t(k)] / 2);
 

@@ -87,8 +87,6 @@ void CBrushState::BuildMasks(tmb::DeviceContext* pDC, const CBrushState& other) 
   CopyWhole(pDC, m_mask1, other.m_mask1, tmb::kSrcCopy);
   CopyWhole(pDC, m_mask2, other.m_mask2, tmb::kSrcCopy);
   CopyWhole(pDC, m_tipStrip, other.m_tipStrip, tmb::kSrcCopy);
-  // The stamps of this window are placed by the same centres.
-  m_tipCentres = other.m_tipCentres;
 }
 
 void CBrushState::PaintCharacter(tmb::DeviceContext* pDC, tmb::Colour colour, int mode) {

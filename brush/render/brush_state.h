@@ -30,7 +30,7 @@ class CBrushState {
   int Create(tmb::DeviceContext* pDC, int render);
   // Deletes the state's bitmaps; the state is uncreated afterwards.
   void DeleteObjects();
-  // Copies the brush set, both masks, the tip strip and the tip centres of other.
+  // Copies the brush set, both masks and the tip strip of other.
   void BuildMasks(tmb::DeviceContext* pDC, const CBrushState& other);
   // When the render request is set: thins the tips of kinds 1 to 7 out of the brush kind
   // (parameter 10) by the brush size (parameter 41) and scatter (parameter 40), renders

@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "brush/render/sequence_capacity.h"
 #include "brush/render/supersampled_render.h"
 #include "convert/analysis/stroke_crossings.h"
 #include "convert/driver/marker_list.h"
@@ -19,6 +18,7 @@
 #include "core/path/stroke_path.h"
 #include "core/path/stroke_work.h"
 #include "platform/gdi/dib_rows.h"
+#include "platform/service/messages.h"
 
 namespace {
 
@@ -32,6 +32,7 @@ constexpr uint8_t kVisited = 253;
 constexpr uint8_t kHidden = 254;
 constexpr uint8_t kLastSectionCode = 127;
 constexpr int kSelectionMode = 2;
+constexpr int kMsgSequenceFull = 62115;
 
 bool Negative(uint8_t flag) { return int8_t(flag) < 0; }
 
@@ -104,7 +105,7 @@ void WalkContours(CStrokePath& b, const CStrokePath& c, const CStrokePath& d, co
         ++cur;
       } else {
         w.m_pPoints[out] = b.m_pPoints[cur];
-        w.m_pAttrs[out] = CStrokePath::kAttrDefault;
+        w.m_pAttrs[out] = b.m_pAttrs[cur];
         if (start < 0) {
           w.m_pFlags[out] = CStrokePath::kFlagStart;
           hidden = 0;
@@ -144,7 +145,7 @@ void WalkContours(CStrokePath& b, const CStrokePath& c, const CStrokePath& d, co
 
 int CStrokePath::BuildOutlineViaBitmap(tmb::DeviceContext* pDC, tmb::Colour colour, int mode) const {
   gMarkers.EnablePosting(0);
-  ScopedUnitPass unitPass(0);
+  gUnitPassActive = 0;
   CStrokePath* sequence = gPathSequence.m_pPath;
   CWorkCanvas& canvas = gWorkCanvas;
   const int width = canvas.m_scaledWidth, height = canvas.m_scaledHeight;
@@ -202,7 +203,7 @@ int CStrokePath::BuildOutlineViaBitmap(tmb::DeviceContext* pDC, tmb::Colour colo
     contour.AppendRangeDirected(w, cs, i, 1);
     contour.m_pFlags[0] = mode == kSelectionMode ? kFlagSelection : kFlagStart;
     if (result.AppendSelectedStrokes(contour, -1) < 0) {
-      ReportSequenceFull();
+      tmb::ShowMessage(kMsgSequenceFull);
       return -1;
     }
   }

@@ -26,6 +26,9 @@ TEST_F(PointCountUtilsTest, RepeatingAndInsertingKeepOneStrokeStart) {
   work->RepeatPoints(6);
   EXPECT_EQ(Xs(), (std::vector<int>{0, 0, 1, 1, 2, 2}));
   EXPECT_EQ(FlagsOf(*work), (std::vector<int>{1, 0, 0, 0, 0, 0}));
+  // A total below the count copies each point no time at all.
+  work->RepeatPoints(5);
+  EXPECT_EQ(work->m_nPoints, 0);
 
   work->ClearPoints();
   AddLine(*work, {0, 0}, 1, 0, 4);
@@ -58,6 +61,10 @@ TEST_F(PointCountUtilsTest, ThinByStepKeepsStrokeEnds) {
       {2.0f, {0, 2, 4, 6, 8, 9, 20, 22, 23}},
       {2.5f, {0, 3, 5, 8, 9, 20, 23}},  // 2.5 rounds to 3, 7.5 to 8
       {1.0f, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 20, 21, 22, 23}},
+      {0.4f, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 20, 21, 22, 23}},
+      // A running sum that never grows meets no inner point: only the ends stay.
+      {0.0f, {0, 9, 20, 23}},
+      {-2.0f, {0, 9, 20, 23}},
   };
   for (const Case& c : cases) {
     work->ClearPoints();

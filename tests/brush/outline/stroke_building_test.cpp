@@ -65,7 +65,11 @@ TEST_F(StrokeBuildingTest, LeadDirectionsFollowTheAngleInAnyTurn) {
   const Case cases[] = {
       {0, {100, 92}},   {45, {108, 92}},  {90, {108, 100}},  {135, {108, 108}}, {180, {100, 108}},
       {225, {92, 108}}, {270, {92, 100}}, {315, {92, 92}},   {-45, {92, 92}},   {-90, {92, 100}},
-      {360, {100, 92}}, {405, {108, 92}}, {-361, {92, 92}},  {-720, {100, 92}}, {2147483647, {108, 100}}, {-2147483647 - 1, {92, 108}},
+      // A negative angle gets one turn added, and its eighth truncates toward zero: from
+      // -404 to -361 the lead points up.
+      {-361, {100, 92}}, {-404, {100, 92}},
+      // Outside the table even then (a damaged file), an angle is taken modulo a turn.
+      {360, {100, 92}}, {405, {108, 92}}, {-405, {92, 92}},  {-720, {100, 92}}, {2147483647, {108, 100}}, {-2147483647 - 1, {92, 108}},
   };
   for (const Case& c : cases) {
     drawn->ClearPoints();

@@ -103,6 +103,17 @@ TEST_F(BrushShapesTest, EachSideTakesHalfTheLevelShiftedByTheSlantedBrush) {
   EXPECT_FLOAT_EQ(Bounds().bottom, 80.5f);
 }
 
+// The stroke's centre points are taken as they stand, flags and all: a range whose first
+// point starts no run (flag 0) is not shifted across the diagonal, and its two sides lie
+// at its half-widths.
+TEST_F(BrushShapesTest, ARangeWhoseFirstPointStartsNoRunKeepsItsSidesEven) {
+  AddStroke(20, 50, 40, 7);
+  work->m_pFlags[0] = 0;
+  Render(0, 40, 3);
+  EXPECT_FLOAT_EQ(Bounds().top, 47.0f);
+  EXPECT_FLOAT_EQ(Bounds().bottom, 53.0f);
+}
+
 TEST_F(BrushShapesTest, ShapesOnlyRendersNothingAndEveryOutlineOpensWithFlagThree) {
   AddStroke(20, 30, 40, 8);
   AddStroke(20, 60, 40, 8);

@@ -312,16 +312,19 @@ TEST_F(BrushStateTest, TheCornerGapOfKindZeroIsFilledInBlack) {
   }
 }
 
-TEST_F(BrushStateTest, WindowBTakesTheSetMasksStripAndCentresOfWindowA) {
+TEST_F(BrushStateTest, WindowBTakesTheSetMasksAndStripOfWindowA) {
   CBrushState& a = RenderedState();
   CBrushState& b = gBrushStates[1];
   ASSERT_EQ(b.Create(&screen, 0), 1);
+  const auto centresOfB = b.m_tipCentres;
+  ASSERT_NE(centresOfB, a.m_tipCentres);
   b.BuildMasks(&screen, a);
   EXPECT_TRUE(SameBlock(b.m_brushSet, a.m_brushSet, a.m_brushSet.Bounds(), 0, 0));
   EXPECT_TRUE(SameBlock(b.m_mask1, a.m_mask1, a.m_mask1.Bounds(), 0, 0));
   EXPECT_TRUE(SameBlock(b.m_mask2, a.m_mask2, a.m_mask2.Bounds(), 0, 0));
   EXPECT_TRUE(SameBlock(b.m_tipStrip, a.m_tipStrip, a.m_tipStrip.Bounds(), 0, 0));
-  EXPECT_EQ(b.m_tipCentres, a.m_tipCentres);
+  // Four bitmaps and nothing else: the tip centres stay those of B's own rendering.
+  EXPECT_EQ(b.m_tipCentres, centresOfB);
 }
 
 TEST_F(BrushStateTest, DeletingTheObjectsLeavesTheStateUncreated) {

@@ -63,6 +63,16 @@ TEST_F(OutlineMergeTest, OutlinesApartComeBackAsTheyWereWithoutTheTinyOnes) {
   }
 }
 
+// A point of the walk comes over whole: a curve's control points (attribute 3) stay
+// control points in the merged outline.
+TEST_F(OutlineMergeTest, PointsKeepTheirAttributeBytes) {
+  AddBox(outlines, 10, 10, 40, 30);
+  for (int i = 5; i < 8; ++i) outlines.m_pAttrs[i] = CStrokePath::kAttrSkip;
+  ASSERT_EQ(Merge(), 1);
+  ASSERT_EQ(Result().GetCount(), outlines.GetCount());
+  for (int i = 0; i < outlines.GetCount(); ++i) EXPECT_EQ(Result().m_pAttrs[i], outlines.m_pAttrs[i]) << i;
+}
+
 TEST_F(OutlineMergeTest, CrossingBarsBecomeOneContourRoundTheirUnion) {
   AddBox(outlines, 20, 60, 180, 80);  // level bar
   AddBox(outlines, 90.5f, 10.5f, 110.5f, 140.5f);  // upright bar across it, off the other's points
@@ -145,12 +155,12 @@ TEST_F(OutlineMergeTest, PointsFlaggedAbove127AreNeverTaken) {
   EXPECT_EQ(Result().GetCount(), outlines.GetCount() - 5);
 }
 
-TEST_F(OutlineMergeTest, TheModeFlagsEachContourAndTheUnitSwitchIsKept) {
+TEST_F(OutlineMergeTest, TheModeFlagsEachContourAndTheUnitSwitchIsLeftOff) {
   AddBox(outlines, 10, 10, 60, 60, 1);
   AddBox(outlines, 100, 10, 150, 60, 2);
   gUnitPassActive = 1;
   ASSERT_EQ(Merge(2), 1);
-  EXPECT_EQ(gUnitPassActive, 1);
+  EXPECT_EQ(gUnitPassActive, 0);
   for (auto [s, e] : StrokeRanges(Result())) EXPECT_EQ(Result().m_pFlags[s], 3);
   ASSERT_EQ(Merge(1), 1);
   for (auto [s, e] : StrokeRanges(Result())) EXPECT_EQ(Result().m_pFlags[s], 1);
@@ -174,6 +184,9 @@ TEST_F(OutlineMergeTest, AResultTooLargeIsReportedAndTheSequenceKept) {
   EXPECT_EQ(Merge(), -1);
   EXPECT_EQ(messages.ids, (std::vector<int>{62115}));
   EXPECT_EQ(PointsOf(Result()), (std::vector<PathPoint>{{7, 7, 1}}));
+  // Every frame whose merge does not fit says so, not only the first of a recording.
+  EXPECT_EQ(Merge(), -1);
+  EXPECT_EQ(messages.ids, (std::vector<int>{62115, 62115}));
 }
 
 TEST_F(OutlineMergeTest, WithoutThePictureNothingChanges) {
