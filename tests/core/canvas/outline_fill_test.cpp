@@ -268,6 +268,21 @@ TEST_F(OutlineFillTest, OutlineModeDrawsTheContourClosed) {
   EXPECT_EQ(canvas.surface.GetPixel(10, 8), kWhite);
 }
 
+// The outline mode draws every side at the scale, the straight ones as the curves and the
+// closing side: drawn from the points as they stand, the straight sides of a contour
+// drawn at twice its size would lie at its plain size, apart from the rest.
+TEST_F(OutlineFillTest, OutlineModeDrawsTheStraightSidesAtTheScaleToo) {
+  CStrokeWork work(20);
+  Square(work, 5, 5, 15, 12, true);
+  work.FillOutlines(&canvas.dc, kInk, 1, 0, nullptr, 2.0f, 0);
+  EXPECT_EQ(canvas.surface.GetPixel(20, 10), kInk);  // the top side
+  EXPECT_EQ(canvas.surface.GetPixel(30, 17), kInk);  // the right side
+  EXPECT_EQ(canvas.surface.GetPixel(20, 24), kInk);  // the bottom side
+  EXPECT_EQ(canvas.surface.GetPixel(10, 17), kInk);  // the closing side
+  for (int x = 6; x < 15; ++x) EXPECT_EQ(canvas.surface.GetPixel(x, 5), kWhite) << x;
+  EXPECT_EQ(canvas.surface.GetPixel(15, 8), kWhite);
+}
+
 // The paper is cleared whatever the scale, and at a scale above 1 the whole scaled paper:
 // cleared at its plain size only, an earlier drawing would stay beside the new one.
 TEST_F(OutlineFillTest, TheWholePaperIsClearedFirstAtEveryScale) {
