@@ -91,6 +91,21 @@ TEST_F(OutlineFillTest, ClockwiseAndCounterClockwiseSquaresGetOppositeOrientatio
   EXPECT_EQ(Marks(two, 2), (std::vector<int>{1, 0}));
 }
 
+// A path's first contour counts as one without a start flag. Ordered after the contour
+// that holds it, it gets the flag: without it, its points would run on as the end of the
+// container, one contour of both, and the hole would be filled.
+TEST_F(OutlineFillTest, AnUnflaggedFirstContourMovedBehindItsContainerStaysAContourOfItsOwn) {
+  CStrokeWork ring(20);
+  Square(ring, 15, 10, 25, 20, false);
+  Square(ring, 5, 5, 35, 25, true);
+  ring.m_pFlags[0] = 0;
+  ring.FillOutlines(&canvas.dc, kInk, 3, 0, nullptr, 1.0f, 0);
+  EXPECT_EQ(PointsOf(ring)[4], (PathPoint{15, 10, 1}));
+  EXPECT_EQ(ring.m_pStrokeMarks->m_nUsed, 2);
+  EXPECT_EQ(canvas.surface.GetPixel(10, 15), kInk);
+  EXPECT_EQ(canvas.surface.GetPixel(20, 15), kWhite) << "the hole";
+}
+
 TEST_F(OutlineFillTest, BoxesThatOnlyOverlapKeepTheirOrder) {
   CStrokeWork two(20);
   Square(two, 2, 2, 20, 20, true);
