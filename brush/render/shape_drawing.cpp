@@ -57,8 +57,11 @@ float DrawShapeBetween(tmb::DeviceContext* pDC, int x1, int y1, int x2, int y2, 
   const float dx = float(x2 - x1), dy = float(y2 - y1);
   const float length = std::sqrt(dx * dx + dy * dy);
   const float mx = (x1 + x2) / 2.0f, my = (y1 + y2) / 2.0f;
-  if (length == 0) {
-    // Nothing to measure along: the shape shrinks to its one pixel.
+  // A wave, an arrow head or a bracket is measured along the direction from the first
+  // point to the second, which two equal points do not give: it shrinks to one pixel.
+  const bool directed = kind == kShapeWave || kind == kShapeArrowMid || kind == kShapeArrowStart ||
+                        kind == kShapeBracket;
+  if (length == 0 && directed) {
     DrawShapePrimitive(pDC, x1, y1, x1, y1, kShapePixel);
     return 0;
   }

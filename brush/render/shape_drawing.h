@@ -22,8 +22,10 @@ CFPoint ArrowPoint(float x, float y, float dx, float dy, float t, float length, 
 // The two points at +t and -t across the direction.
 void ArrowSidePoints(float x, float y, float dx, float dy, float t, float length, CFPoint& a, CFPoint& b);
 
-// A shape of size between two points (see ShapeKind); two equal points draw one pixel.
-// Returns the distance between them.
+// A shape of size between two points (see ShapeKind). Between two equal points a line,
+// a circle and a pixel are drawn as they come (the line and the circle of no size as the
+// context draws them); a wave, an arrow head and a bracket are one pixel. Returns the
+// distance between the points.
 float DrawShapeBetween(tmb::DeviceContext* pDC, int x1, int y1, int x2, int y2, int size, int kind);
 
 // Mode 0 returns fallback; else a position p (1 pos, 2 span - pos, 3 2 |span / 2 - pos|,

@@ -179,10 +179,11 @@ int CDib::ReadFile(const std::string& path) {
 }
 
 int CDib::LoadFile(const std::string& path) {
-  // Whatever happens, the picture loaded before is gone: a failed load leaves nothing.
-  FreeFile();
+  // A file that cannot be opened leaves the picture loaded before as it was; once it is
+  // open, that picture is gone, and a load that fails after that leaves nothing.
   std::ifstream in(std::filesystem::u8path(path), std::ios::binary);
   if (!in) return kNotOpened;
+  FreeFile();
   std::error_code ec;
   const uint64_t length = std::filesystem::file_size(std::filesystem::u8path(path), ec);
   if (ec) return kNotOpened;

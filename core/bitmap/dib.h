@@ -32,11 +32,11 @@ class CDib {
   // refused from its header before its pixels take any memory.
   enum LoadResult { kLoaded = 1, kNotOpened = 0, kNotABitmap = -1, kNoPalette = -2, kNoMemory = -3, kTooLarge = -4 };
 
-  // Loads a BMP file: 1 when loaded, else 0. A file that cannot be opened fails quietly;
-  // one that is not a BMP of 1, 4, 8, 16, 24 or 32 bits (run-length compressed at 4 and 8
-  // bits, bit fields at 16 and 32) that lies wholly within its bytes, or is beyond the
-  // largest picture, shows 62048; no memory shows 62043. A failed load leaves nothing
-  // loaded.
+  // Loads a BMP file: 1 when loaded, else 0. A file that cannot be opened fails quietly
+  // and leaves the picture loaded before; one that is not a BMP of 1, 4, 8, 16, 24 or 32
+  // bits (run-length compressed at 4 and 8 bits, bit fields at 16 and 32) that lies wholly
+  // within its bytes, or is beyond the largest picture, shows 62048; no memory shows
+  // 62043. Any other failed load leaves nothing loaded.
   int ReadFile(const std::string& path);
   // The same load without any message: a LoadResult. After kTooLarge nothing is loaded,
   // but GetSize gives the sides the file states, for the caller's message.

@@ -33,18 +33,34 @@ TEST(GradientPosition, ModesAndTheFallback) {
   }
 }
 
-TEST(DrawShapeBetween, EveryKindDrawsAndEqualPointsDrawOnePixel) {
+// Between two equal points the line, the circle and the pixel are what their primitive
+// draws for that point; the wave, the arrow heads and the bracket, which need a direction,
+// are one pixel there.
+TEST(DrawShapeBetween, EveryKindDrawsAndEqualPointsDrawTheirShapeOrOnePixel) {
   for (int kind = 1; kind <= 7; ++kind) {
+    SCOPED_TRACE(kind);
     tmb::Surface s;
     s.Create(60, 60, tmb::PixelFormat::kColour32);
     s.Fill(0xFFFFFF);
     tmb::DeviceContext dc(&s);
     EXPECT_FLOAT_EQ(DrawShapeBetween(&dc, 10, 30, 50, 30, 8, kind), 40.0f);
-    EXPECT_GT(CountBlack(s), 0) << kind;
+    EXPECT_GT(CountBlack(s), 0);
     s.Fill(0xFFFFFF);
     EXPECT_EQ(DrawShapeBetween(&dc, 20, 20, 20, 20, 8, kind), 0.0f);
-    EXPECT_EQ(CountBlack(s), 1) << kind;
-    EXPECT_EQ(s.GetPixel(20, 20), 0u);
+    tmb::Surface own;
+    own.Create(60, 60, tmb::PixelFormat::kColour32);
+    own.Fill(0xFFFFFF);
+    tmb::DeviceContext ownDC(&own);
+    if (kind == kShapeLine || kind == kShapePixel) {
+      DrawShapePrimitive(&ownDC, 20, 20, 20, 20, kind);
+    } else if (kind == kShapeCircle) {
+      DrawCircleAt(&ownDC, 20, 20, 0, kShapeCircle);
+    } else {
+      DrawShapePrimitive(&ownDC, 20, 20, 20, 20, kShapePixel);
+    }
+    for (int y = 0; y < 60; ++y) {
+      for (int x = 0; x < 60; ++x) ASSERT_EQ(s.GetPixel(x, y), own.GetPixel(x, y)) << x << "," << y;
+    }
   }
 }
 

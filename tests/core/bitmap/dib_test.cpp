@@ -330,15 +330,27 @@ TEST_F(DibTest, RunLengthFilesClaimingGigabytesAreRefusedBeforeTheirRowsAreTaken
   }
 }
 
-TEST_F(DibTest, AMissingFileFailsQuietlyAndLeavesNothingLoaded) {
+// A file that cannot be opened fails without a word and takes nothing away: the picture
+// loaded before is still there and draws as it did.
+TEST_F(DibTest, AMissingFileFailsQuietlyAndKeepsThePictureLoadedBefore) {
   CDib dib;
+  const Surface picture = Picture(5, 3, 8);
   const auto good = dir / "good.bmp";
-  WriteFile(good, BmpFile(Picture(5, 3, 8), 8));
+  const std::vector<uint8_t> file = BmpFile(picture, 8);
+  WriteFile(good, file);
   ASSERT_EQ(dib.ReadFile(good.string()), 1);
   EXPECT_EQ(dib.ReadFile((dir / "none.bmp").string()), 0);
   EXPECT_TRUE(messages.ids.empty());
-  EXPECT_EQ(dib.m_pFileBits, nullptr);
-  EXPECT_EQ(dib.m_nFileSize, 0u);
+  EXPECT_EQ(dib.m_nFileSize, file.size());
+  EXPECT_EQ(dib.GetSize(), (tmb::Size{5, 3}));
+  ASSERT_NE(dib.m_pPalette, nullptr);
+  Surface shown;
+  ASSERT_TRUE(shown.Create(5, 3, PixelFormat::kColour32));
+  tmb::DeviceContext dc(&shown);
+  EXPECT_EQ(dib.Draw(&dc, {0, 0}, nullptr, 0), 3);
+  for (int y = 0; y < 3; ++y) {
+    for (int x = 0; x < 5; ++x) EXPECT_EQ(shown.GetPixel(x, y), picture.GetPixel(x, y)) << x << "," << y;
+  }
 }
 
 TEST_F(DibTest, RowsMoveBetweenABitmapAndTheBlockByPictureRows) {

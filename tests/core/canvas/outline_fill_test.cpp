@@ -91,6 +91,21 @@ TEST_F(OutlineFillTest, ClockwiseAndCounterClockwiseSquaresGetOppositeOrientatio
   EXPECT_EQ(Marks(two, 2), (std::vector<int>{1, 0}));
 }
 
+// A path's first contour counts as one without a start flag. Ordered after the contour
+// that holds it, it gets the flag: without it, its points would run on as the end of the
+// container, one contour of both, and the hole would be filled.
+TEST_F(OutlineFillTest, AnUnflaggedFirstContourMovedBehindItsContainerStaysAContourOfItsOwn) {
+  CStrokeWork ring(20);
+  Square(ring, 15, 10, 25, 20, false);
+  Square(ring, 5, 5, 35, 25, true);
+  ring.m_pFlags[0] = 0;
+  ring.FillOutlines(&canvas.dc, kInk, 3, 0, nullptr, 1.0f, 0);
+  EXPECT_EQ(PointsOf(ring)[4], (PathPoint{15, 10, 1}));
+  EXPECT_EQ(ring.m_pStrokeMarks->m_nUsed, 2);
+  EXPECT_EQ(canvas.surface.GetPixel(10, 15), kInk);
+  EXPECT_EQ(canvas.surface.GetPixel(20, 15), kWhite) << "the hole";
+}
+
 TEST_F(OutlineFillTest, BoxesThatOnlyOverlapKeepTheirOrder) {
   CStrokeWork two(20);
   Square(two, 2, 2, 20, 20, true);
@@ -266,6 +281,21 @@ TEST_F(OutlineFillTest, OutlineModeDrawsTheContourClosed) {
   EXPECT_EQ(canvas.surface.GetPixel(5, 8), kInk);  // the closing side
   EXPECT_EQ(canvas.surface.GetPixel(10, 5), kInk);
   EXPECT_EQ(canvas.surface.GetPixel(10, 8), kWhite);
+}
+
+// The outline mode draws every side at the scale, the straight ones as the curves and the
+// closing side: drawn from the points as they stand, the straight sides of a contour
+// drawn at twice its size would lie at its plain size, apart from the rest.
+TEST_F(OutlineFillTest, OutlineModeDrawsTheStraightSidesAtTheScaleToo) {
+  CStrokeWork work(20);
+  Square(work, 5, 5, 15, 12, true);
+  work.FillOutlines(&canvas.dc, kInk, 1, 0, nullptr, 2.0f, 0);
+  EXPECT_EQ(canvas.surface.GetPixel(20, 10), kInk);  // the top side
+  EXPECT_EQ(canvas.surface.GetPixel(30, 17), kInk);  // the right side
+  EXPECT_EQ(canvas.surface.GetPixel(20, 24), kInk);  // the bottom side
+  EXPECT_EQ(canvas.surface.GetPixel(10, 17), kInk);  // the closing side
+  for (int x = 6; x < 15; ++x) EXPECT_EQ(canvas.surface.GetPixel(x, 5), kWhite) << x;
+  EXPECT_EQ(canvas.surface.GetPixel(15, 8), kWhite);
 }
 
 // The paper is cleared whatever the scale, and at a scale above 1 the whole scaled paper:
