@@ -1,6 +1,5 @@
 #include "core/geometry/cell_grid.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -16,11 +15,11 @@ void CCellGrid::SetLayout(int canvasWidth, int canvasHeight, int cellWidth, int 
   m_nOriginX = originX;
   m_nOriginY = originY;
   m_nAnchor = leftAnchored;
-  // Cell sizes come from stored parameters: a zero or negative one gives no cells.
-  bool usable = cellWidth > 0 && cellHeight > 0;
-  m_nColumns = usable ? std::max(canvasWidth, 0) / cellWidth : 0;
-  m_nRows = usable ? std::max(canvasHeight, 0) / cellHeight : 0;
-  if (m_nColumns == 0 || m_nRows == 0) m_nColumns = m_nRows = 0;
+  // Cell sizes come from stored parameters: a zero or negative one gives no cells rather
+  // than a division by it. A canvas narrower or lower than one cell gives no columns or
+  // no rows, and the other count stands.
+  m_nColumns = HasCellSize() ? canvasWidth / cellWidth : 0;
+  m_nRows = HasCellSize() ? canvasHeight / cellHeight : 0;
   double spanX = double(m_nColumns) * cellWidth;
   double spanY = double(m_nRows) * cellHeight;
   m_fTop = static_cast<float>(originY);
@@ -39,20 +38,20 @@ void CCellGrid::SetLayout(const CCellLayout& l) {
 }
 
 tmb::Point CCellGrid::CellOrigin(int n) const {
-  if (IsEmpty()) return CFPoint(m_fLeft, m_fTop).RoundToPoint();
-  double x = double(m_fRight) - (double(n / m_nRows) + 1) * m_nCellWidth;
-  double y = double(m_fTop) + double(n % m_nRows) * m_nCellHeight;
+  // Without rows no cell is numbered; the area's corner stands in.
+  if (m_nRows == 0) return CFPoint(m_fLeft, m_fTop).RoundToPoint();
+  double x = double(m_fRight) - (double(int64_t{n} / m_nRows) + 1) * m_nCellWidth;
+  double y = double(m_fTop) + double(int64_t{n} % m_nRows) * m_nCellHeight;
   return CFPoint(static_cast<float>(x), static_cast<float>(y)).RoundToPoint();
 }
 
 tmb::Rect CCellGrid::CellRect(int n) const {
   tmb::Point o = CellOrigin(n);
-  if (IsEmpty()) return {o.x, o.y, o.x, o.y};
   return {o.x, o.y, SaturateToInt(int64_t{o.x} + m_nCellWidth), SaturateToInt(int64_t{o.y} + m_nCellHeight)};
 }
 
 CFPoint CCellGrid::CellCentreAt(float x, float y) const {
-  if (m_nCellWidth <= 0 || m_nCellHeight <= 0) return CFPoint(x, y);
+  if (!HasCellSize()) return CFPoint(x, y);
   double column = std::trunc((double(x) - m_fLeft) / m_nCellWidth);
   double row = std::trunc((double(y) - m_fTop) / m_nCellHeight);
   return CFPoint(static_cast<float>(m_fLeft + column * m_nCellWidth + m_nCellWidth / 2),
@@ -64,7 +63,7 @@ tmb::Point CCellGrid::SnapToCellCentre(int x, int y) const {
 }
 
 void CCellGrid::DrawLines(LineSink& dc) const {
-  if (IsEmpty()) return;
+  if (!HasCellSize()) return;
   tmb::Point o = gDrawState.m_ptCanvasOrigin;
   // The origin comes from stored parameters: lines beyond the int range are drawn at its edge.
   const int64_t left = int64_t{RoundHalfAway(m_fLeft)} + o.x;

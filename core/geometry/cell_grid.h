@@ -21,20 +21,23 @@ struct CCellLayout {
 class CCellGrid {
  public:
   // Columns and rows of whole cells over the canvas, from originY down and from originX
-  // (left-anchored) or from canvasWidth - originX leftwards. A cell size or canvas that
-  // holds no whole cell lays out an empty grid.
+  // (left-anchored) or from canvasWidth - originX leftwards. A cell size of 0 or less lays
+  // out no cells.
   void SetLayout(int canvasWidth, int canvasHeight, int cellWidth, int cellHeight, int originX, int originY,
                  int leftAnchored);
   void SetLayout(const CCellLayout& layout);
-  // Top-left corner of cell n.
+  // Top-left corner of cell n; the area's corner when there are no rows.
   tmb::Point CellOrigin(int n) const;
   tmb::Rect CellRect(int n) const;
-  // The centre of the cell holding (x, y); (x, y) itself on an empty grid.
+  // The centre of the cell holding (x, y); (x, y) itself without a cell size.
   CFPoint CellCentreAt(float x, float y) const;
   tmb::Point SnapToCellCentre(int x, int y) const;
-  // The grid lines, shifted by the canvas origin; nothing for an empty grid.
+  // The columns + 1 upright and rows + 1 level grid lines, shifted by the canvas origin;
+  // nothing without a cell size.
   void DrawLines(LineSink& dc) const;
+  // No whole cell: no columns or no rows.
   bool IsEmpty() const { return m_nColumns <= 0 || m_nRows <= 0; }
+  bool HasCellSize() const { return m_nCellWidth > 0 && m_nCellHeight > 0; }
 
   float m_fLeft = 0;
   float m_fTop = 0;

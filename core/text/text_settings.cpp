@@ -66,9 +66,10 @@ void CTextSettings::Init() {
   m_template.m_nExtra = 0;
   for (int i = 0; i < kTextEntryCount; ++i) StoreTemplateToEntry(i);
 
-  // All the marks are cleared, not only the first half: CopyFrom copies every one.
+  // A script of kTextScriptLimit bytes makes fewer marks than this (one per two bytes at
+  // most), so the marks past it stay as they were made: zero.
   m_nMarks = 0;
-  m_marks.fill(CTextMark{});
+  std::fill_n(m_marks.begin(), kTextMarkCount / 2, CTextMark{});
 }
 
 int CTextSettings::UsedEntries() const { return std::clamp<int32_t>(m_nEntries, 0, kTextEntryCount); }

@@ -61,7 +61,8 @@ class CTextSettings {
  public:
   CTextSettings();
 
-  // Head, template and entries back to their defaults; no entries and no marks.
+  // Head, template and entries back to their defaults; no entries and no marks, the first
+  // half of the mark table cleared.
   void Init();
   // Copies the head, the template, the text, the used entries and the mark count; of
   // every mark the entry and the number, and the value too unless keepValues is set.

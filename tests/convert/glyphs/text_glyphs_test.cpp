@@ -219,6 +219,49 @@ TEST_F(TextGlyphs, TextGlyphsTakeTheirOwnScaleAndCellAndStopWhenThePathIsFull) {
   EXPECT_EQ(two.GetCount(), 2 * one.GetCount());
 }
 
+// Each entry's glyph is turned round by what the face cache says of its own face, so a
+// block mixing faces whose contours run opposite ways fills every "o" as a ring: a
+// contour held by another is a hole and shows the paper, the one round it is painted.
+// (One fill value for the whole block could right only one of the two faces.)
+TEST_F(TextGlyphs, TextGlyphsInFacesOfBothWindingsAreFilledAsRings) {
+  CTextSettings block = Block("oo");
+  block.m_entries[1].m_font = CubicFont(24);
+  tmb::test::Canvas canvas(300, 200, tmb::PixelFormat::kColour32);
+  CStrokeWork path(4000);
+  ASSERT_EQ(DrawTextGlyphs(path, &canvas.dc, 0x000000, block, 1, 1.0f, -1, -1), 2);
+  tmb::test::SavePictureForViewing(canvas.surface, "text_glyphs_two_windings");
+  struct Contour {
+    tmb::Rect box;
+    int hole;
+  };
+  std::vector<Contour> contours;
+  for (int s = 0, k = 0; s < path.GetCount(); ++k) {
+    const int e = path.FindStrokeEnd(s);
+    Contour c;
+    path.GetRangeBoundsAndCentre(c.box, s, e + 1);
+    c.hole = path.m_pStrokeMarks->GetMark(k);
+    contours.push_back(c);
+    s = e + 1;
+  }
+  ASSERT_EQ(contours.size(), 4u);
+  auto holds = [](const tmb::Rect& a, const tmb::Rect& b) {
+    return a.left < b.left && a.top < b.top && a.right > b.right && a.bottom > b.bottom;
+  };
+  int rings = 0;
+  for (const Contour& inner : contours) {
+    for (const Contour& outer : contours) {
+      if (!holds(outer.box, inner.box)) continue;
+      ++rings;
+      EXPECT_EQ(outer.hole, 0);
+      EXPECT_NE(inner.hole, 0);
+      const int y = (inner.box.top + inner.box.bottom) / 2;
+      EXPECT_EQ(canvas.surface.GetPixel((inner.box.left + inner.box.right) / 2, y), 0xFFFFFFu);
+      EXPECT_EQ(canvas.surface.GetPixel((outer.box.left + inner.box.left) / 2, y), 0x000000u);
+    }
+  }
+  EXPECT_EQ(rings, 2);
+}
+
 // Every pixel the font engine's unhinted rendering of 永 sets more than a pixel inside its
 // edge is painted; every painted pixel lies within 2 pixels of its ink; the areas differ by
 // at most a tenth.

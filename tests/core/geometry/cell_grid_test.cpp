@@ -92,26 +92,57 @@ TEST(CellGrid, OriginsAtTheEdgeOfTheIntRangeStayInRange) {
   gDrawState.Reset();
 }
 
-TEST(CellGrid, ZeroOrNegativeSizesLayOutAnEmptyGrid) {
+TEST(CellGrid, ZeroOrNegativeCellSizesLayOutNoCells) {
   struct Case {
-    int canvasWidth, canvasHeight, cellWidth, cellHeight;
-  } cases[] = {{500, 500, 0, 100}, {500, 500, 100, 0}, {500, 500, -50, 100},
-               {500, 50, 100, 100},  // no whole row
-               {-500, 500, 100, 100}};
+    int cellWidth, cellHeight;
+  } cases[] = {{0, 100}, {100, 0}, {-50, 100}};
   for (const Case& c : cases) {
     CCellGrid grid;
-    grid.SetLayout(c.canvasWidth, c.canvasHeight, c.cellWidth, c.cellHeight, 7, 9, 1);
+    grid.SetLayout(500, 500, c.cellWidth, c.cellHeight, 7, 9, 1);
     EXPECT_TRUE(grid.IsEmpty());
+    EXPECT_EQ(grid.m_nColumns, 0);
+    EXPECT_EQ(grid.m_nRows, 0);
     EXPECT_EQ(grid.CellOrigin(3), (tmb::Point{7, 9}));
-    EXPECT_EQ(grid.CellRect(3).Width(), 0);
     LineRecorder dc;
     grid.DrawLines(dc);
     EXPECT_TRUE(dc.lines.empty());
-    if (c.cellWidth <= 0 || c.cellHeight <= 0) {
-      EXPECT_EQ(grid.CellCentreAt(33, 44), CFPoint(33, 44));
-      EXPECT_EQ(grid.SnapToCellCentre(33, 44), (tmb::Point{33, 44}));
-    }
+    EXPECT_EQ(grid.CellCentreAt(33, 44), CFPoint(33, 44));
+    EXPECT_EQ(grid.SnapToCellCentre(33, 44), (tmb::Point{33, 44}));
   }
+}
+
+// A canvas lower (or narrower) than one cell has no rows (or no columns) but keeps the
+// other count: its lines are the one edge of the cells it does hold, the lines across
+// them of no length, and points snap to the centres of those cells.
+TEST(CellGrid, ACanvasSmallerThanACellKeepsTheOtherCount) {
+  using L = LineRecorder::Line;
+  gDrawState.m_ptCanvasOrigin = {0, 0};
+  struct Case {
+    int canvasWidth, canvasHeight, columns, rows;
+    L edge;  // the one line with a length
+    CFPoint snapped;  // of (250, 30)
+  } cases[] = {
+      {500, 50, 5, 0, {{0, 20}, {500, 20}}, {250, 70}},       // lower than a cell
+      {50, 500, 0, 5, {{50, 20}, {50, 520}}, {300, 70}},      // narrower than a cell
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.canvasWidth);
+    CCellGrid grid;
+    grid.SetLayout(c.canvasWidth, c.canvasHeight, 100, 100, 0, 20, 0);  // anchored right
+    EXPECT_EQ(grid.m_nColumns, c.columns);
+    EXPECT_EQ(grid.m_nRows, c.rows);
+    EXPECT_TRUE(grid.IsEmpty());
+    LineRecorder dc;
+    grid.DrawLines(dc);
+    ASSERT_EQ(dc.lines.size(), size_t(c.columns + c.rows + 2));
+    std::vector<L> withLength;
+    for (const L& line : dc.lines) {
+      if (line.from != line.to) withLength.push_back(line);
+    }
+    EXPECT_EQ(withLength, std::vector<L>{c.edge});
+    EXPECT_EQ(grid.CellCentreAt(250, 30), c.snapped);
+  }
+  gDrawState.Reset();
 }
 
 TEST(CellGrid, WorkPathLaysItsGridOutFromItsStoredValues) {

@@ -65,6 +65,14 @@ TEST(StrokePathEdges, SnapHorizontalEdgesToMultiplesOrJustBelow) {
   Fill(path, {{0, 5, 1}, {3, 5, 0}});
   path.SnapHorizontalEdges(0);  // no grid: nothing moves
   EXPECT_EQ(path.GetPoint(0).y, 5.0f);
+
+  // A stroke of one point has no edge: it is not moved (as both ends of an edge to
+  // itself it would move twice, off every line the snap aims at).
+  CStrokePath lone(4);
+  Fill(lone, {{0, 6, 1}, {10, 9, 1}, {20, 9, 0}, {20, 30, 0}});
+  lone.SnapHorizontalEdges(4);
+  EXPECT_EQ(lone.GetPoint(0).y, 6.0f);
+  EXPECT_EQ(lone.GetPoint(1).y, 8.0f);
 }
 
 TEST(StrokePathEdges, UnconnectedEndsHaveNoOtherStrokeNearby) {

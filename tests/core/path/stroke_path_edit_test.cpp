@@ -29,6 +29,8 @@ TEST(StrokePathEdit, DeleteRangeReflagsAfterARemovedStrokeStartAndClampsTheRange
       {3, 4, {{0, 0, 1}, {1, 0, 0}, {2, 0, 0}, {4, 0, 1}, {5, 0, 0}}},
       {2, 4, {{0, 0, 1}, {1, 0, 0}, {4, 0, 1}, {5, 0, 0}}},
       {1, 3, {{0, 0, 1}, {3, 0, 1}, {4, 0, 0}, {5, 0, 0}}},  // no start removed: no new one
+      // Points taken from inside a stroke leave it whole, whatever strokes follow.
+      {1, 2, {{0, 0, 1}, {2, 0, 0}, {3, 0, 1}, {4, 0, 0}, {5, 0, 0}}},
       {4, 99, {{0, 0, 1}, {1, 0, 0}, {2, 0, 0}, {3, 0, 1}}},
       {-2, 1, {{1, 0, 1}, {2, 0, 0}, {3, 0, 1}, {4, 0, 0}, {5, 0, 0}}},
       {3, 2, {{0, 0, 1}, {1, 0, 0}, {2, 0, 0}, {3, 0, 1}, {4, 0, 0}, {5, 0, 0}}},
