@@ -152,4 +152,27 @@ TEST_F(OldStoreTest, AnOldPictureIndexBesideACurrentFontIndexIsConvertedAloneOnT
   EXPECT_EQ(store.GetPictureCount(), 1);
 }
 
+// The conversion writes only in the store's folder: a program started in a folder it
+// cannot write to (here one removed since) still converts its store, and leaves nothing
+// where it was started.
+TEST_F(OldStoreTest, TheConversionWorksInTheStoresFolderWhateverFolderTheProgramStartedIn) {
+  const fs::path before = fs::current_path();
+  const fs::path start = folder_ / "started-here";
+  fs::create_directory(start);
+  fs::current_path(start);
+  fs::remove(start);
+  messages_.Answer(tmb::kAnswerYes);
+  bool open = false;
+  {
+    CharStore store;
+    open = store.IsOpen();
+  }
+  fs::current_path(before);
+  EXPECT_TRUE(open);
+  EXPECT_FALSE(fs::exists(start));
+  EXPECT_EQ(FileBytes(folder_ / "fontdata_bak.idx"), oldFontIndex_);
+  EXPECT_EQ(fs::file_size(folder_ / "fontdata.idx"), 16u + 2 * 112);
+  EXPECT_EQ(fs::file_size(folder_ / "picdata.idx"), 16u + 536);
+}
+
 }  // namespace
