@@ -346,7 +346,7 @@ void CMainFrame::OfferCancel(bool on) {
 
 bool CMainFrame::CancelRequested() {
   // The work runs on this thread: the click on the cancel waits among the pending events,
-  // and a click anywhere else (or Escape) asks whether to stop.
+  // and a click anywhere else asks whether to stop.
   if (CheckUserAbort()) m_bCancelPressed = true;
   return m_bCancelPressed;
 }

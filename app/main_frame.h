@@ -207,7 +207,7 @@ class CMainFrame : public tmb::ui::MainFrame {
 
   ScreenMetrics metrics_;
   ProgressAdapter progress_{this};
-  // Clicks and Escape during long work: the stop requests the work asks for.
+  // Clicks during long work: the stop requests the work asks for.
   tmb::ui::PendingInput input_;
   // F1 in a dialog or a sheet's page: the help at its context.
   tmb::ui::ContextHelp help_{[this](int context) { WinHelp(context); }};

@@ -17,6 +17,6 @@ void FlushMouseMessages() { gQueue->DropPending(); }
 
 int CheckUserAbort() {
   const int kind = gQueue->TakeMouseMessage(false);
-  if (kind != kMouseLeftUp && kind != kMouseRightUp && kind != kKeyEscape) return 0;
+  if (kind != kMouseLeftUp && kind != kMouseRightUp) return 0;
   return tmb::ShowMessage(62091, tmb::kMsgYesNo) == tmb::kAnswerYes ? 1 : 0;
 }

@@ -1,11 +1,10 @@
 // Pending mouse input around long operations and file dialogs: stale clicks are removed
-// before work goes on, and a button released (or Escape pressed) during a long operation
-// asks whether to stop. The user interface installs its input queue; the default has
-// nothing pending.
+// before work goes on, and a button released during a long operation asks whether to
+// stop. The user interface installs its input queue; the default has nothing pending.
 #pragma once
 
 // Kinds of a removed mouse message.
-enum MouseMessageKind { kMouseNone = 0, kMouseLeftUp = 1, kMouseRightUp = 2, kMouseOther = 3, kKeyEscape = 4 };
+enum MouseMessageKind { kMouseNone = 0, kMouseLeftUp = 1, kMouseRightUp = 2, kMouseOther = 3 };
 
 class MouseQueue {
  public:
@@ -27,6 +26,6 @@ void SetMouseQueue(MouseQueue* queue);
 
 // Removes one pending mouse message of the active window, then one of the program.
 void FlushMouseMessages();
-// Removes one pending mouse message; when it was a button release or Escape, asks 62091
-// whether to stop. 1 when the user chose to stop, else 0.
+// Removes one pending mouse message; when it was the release of the left or right
+// button, asks 62091 whether to stop. 1 when the user chose to stop, else 0.
 int CheckUserAbort();

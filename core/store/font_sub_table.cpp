@@ -27,9 +27,17 @@ void CFontSubTable::Reset() {
 }
 
 int CFontSubTable::Load() {
-  std::vector<uint8_t> bytes;
-  if (!ReadStoreFile(StoreFilePath(kFontSubFileName), bytes)) return -1;
-  m_nCount = static_cast<int>(std::min<size_t>(bytes.size() / kRecordSize, kCapacity));
+  // Opened as every store file is: a missing cache is made empty. Records past the
+  // table's room are not read.
+  tmb::BinaryFile file;
+  if (!OpenStoreFile(file, StoreFilePath(kFontSubFileName))) return -1;
+  const int64_t size = file.Size();
+  if (size < 0) return -1;
+  const size_t count = std::min<size_t>(static_cast<size_t>(size) / kRecordSize, kCapacity);
+  std::vector<uint8_t> bytes(count * kRecordSize);
+  if (!file.Seek(0) || !file.Read(bytes.data(), bytes.size())) return -1;
+  file.Close();
+  m_nCount = static_cast<int>(count);
   for (int i = 0; i < m_nCount; ++i) {
     const uint8_t* r = bytes.data() + static_cast<size_t>(i) * kRecordSize;
     auto& name = m_faceNames[static_cast<size_t>(i)];

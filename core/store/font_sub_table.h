@@ -25,7 +25,7 @@ class CFontSubTable {
   // face could not be read, which is then not cached.
   using ValueFunction = std::function<int(const CLogFont& font)>;
 
-  // Reads the file (a missing one reads as empty), at most kCapacity records. 1 or -1.
+  // Reads the file (a missing one is made empty), at most kCapacity records. 1 or -1.
   int Load();
   // Writes all held records as the whole file. 1 or -1.
   int Save();

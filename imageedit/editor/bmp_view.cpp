@@ -138,7 +138,7 @@ void CBmpView::DrawRegion() {
 
 void CBmpView::DrawFrame(tmb::DeviceContext& dc) {
   CLineRecord band{m_region.left, m_region.top, m_region.right, m_region.bottom, 1, 1};
-  DrawRubberBandLine(dc, band);
+  DrawRubberBandRect(dc, band);
 }
 
 void CBmpView::ShowRegionFrame() {

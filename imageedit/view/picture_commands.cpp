@@ -37,7 +37,7 @@ constexpr char kFilterOther[] = "(*.bmp)|*.bmp|(*.png)|*.png|(*.jpg)|*.jpg|(*.sv
 bool IsDrawingKind(int kind) { return kind == kKindCurrentDraw || kind == kKindDrawA || kind == kKindDrawB; }
 
 std::string LowerExtension(const std::string& path) {
-  std::string ext = GetFileExt(path);
+  std::string ext = GetFileExtension(path);
   std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return char(std::tolower(c)); });
   return ext;
 }

@@ -1,7 +1,6 @@
 #include "platform/ui/pending_input.h"
 
 #include <QApplication>
-#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QThread>
 #include <QWidget>
@@ -45,9 +44,6 @@ int StopRequestOf(QEvent* event) {
     const Qt::MouseButton button = static_cast<QMouseEvent*>(event)->button();
     if (button == Qt::LeftButton) return kMouseLeftUp;
     if (button == Qt::RightButton) return kMouseRightUp;
-  }
-  if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
-    return kKeyEscape;
   }
   return kMouseNone;
 }

@@ -2,8 +2,8 @@
 // each question for a pending mouse message lets the events that arrived meanwhile in,
 // takes the clicks, key presses and wheel turns out of them (so none of them starts a
 // second command in the middle of the work) and keeps the stop requests among them: the
-// release of the left or right button, and Escape as users here expect. Widgets marked
-// with MarkTakesInputWhileBusy (the progress bar's cancel) get their input as usual.
+// release of the left or right button. Widgets marked with MarkTakesInputWhileBusy (the
+// progress bar's cancel) get their input as usual.
 #pragma once
 
 #include <QObject>

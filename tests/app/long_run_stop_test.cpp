@@ -1,4 +1,4 @@
-// Long work stopped by the user in the started program: a click (or Escape) that arrives
+// Long work stopped by the user in the started program: a click that arrives
 // while an animation of 100 frames, an AVI recompression or a batch of pictures runs asks
 // whether to stop; yes stops it within one frame (or file) and leaves no half-written file:
 // the animation's movies hold the frames made before the stop.
@@ -99,14 +99,13 @@ class LongRunStop : public AppTest {
   RecordedShell shell;
 };
 
-TEST_F(LongRunStop, AClickOrEscapeStopsAHundredFrameAnimationWithinAFrameAndItsMoviesHoldTheFramesMade) {
+TEST_F(LongRunStop, AClickStopsAHundredFrameAnimationWithinAFrameAndItsMoviesHoldTheFramesMade) {
   struct Case {
     const char* what;
     std::function<void(QWidget*)> input;
   } cases[] = {
       {"left click", [](QWidget* w) { PostClick(w, Qt::LeftButton, kClickPoint); }},
       {"right click", [](QWidget* w) { PostClick(w, Qt::RightButton, kClickPoint); }},
-      {"escape", [](QWidget* w) { PostKey(w, Qt::Key_Escape); }},
   };
   AppendRecordedCharacter(Record(kKindDrawA));
   AppendRecordedCharacter(Record(kKindDrawB));
@@ -193,6 +192,31 @@ TEST_F(LongRunStop, AnAnswerOfNoLetsTheAnimationRunToItsEnd) {
   EXPECT_EQ(messages.ids, std::vector<int>{kMsgStop});
   EXPECT_EQ(gAnimAborted, 0);
   EXPECT_TRUE(fs::exists(dir / "go_12.png"));
+}
+
+// Escape is no stop request: the key is taken away from the windows (it starts nothing)
+// and the animation runs to its end without a question.
+TEST_F(LongRunStop, EscapeDuringTheAnimationAsksNothingAndTheAnimationRunsToItsEnd) {
+  AppendRecordedCharacter(Record(kKindDrawA));
+  AppendRecordedCharacter(Record(kKindDrawB));
+  for (int kind : {kKindDrawA, kKindDrawB}) {
+    CCharDataFull& r = Record(kind);
+    r.m_text[kTextFolder] = dir.path().string();
+    r.m_text[kTextAnimationName] = "esc";
+    r.m_param[kAnimFrameFiles] = 1;
+    r.m_param[kAnimFrameFormat] = 1;
+    r.m_param[kAnimFrames] = 12;
+  }
+  messages.ids.clear();
+  messages.Answer(kAnswerYes);
+  InputAtProgress progress(frame(), 50, [&] { PostKey(ViewA(), Qt::Key_Escape); });
+  ASSERT_TRUE(frame()->ExecuteCommand(33098));
+  auto* page = static_cast<CAniPage*>(frame()->AnimationSheet()->Page(frame()->AnimationSheet()->ActiveIndex()));
+  qobject_cast<QAbstractButton*>(page->Control(CAniBasePage::kShowButton))->click();
+  ASSERT_TRUE(progress.given);
+  EXPECT_TRUE(messages.ids.empty());
+  EXPECT_EQ(gAnimAborted, 0);
+  EXPECT_TRUE(fs::exists(dir / "esc_12.png"));
 }
 
 // A movie of frames frames of 64 x 48 pixels, uncompressed.

@@ -1,5 +1,5 @@
 // The input that arrives while long work runs: letting it in takes the clicks and keys out
-// (none reaches its widget), a button release or Escape is kept as a stop request, and a widget
+// (none reaches its widget), a button release is kept as a stop request, and a widget
 // marked to keep its input during the work still gets its clicks.
 #include <QApplication>
 #include <QKeyEvent>
@@ -32,7 +32,7 @@ class Counting final : public QWidget {
 // Where the user's clicks land on a widget.
 constexpr QPointF kClickPoint(5, 5);
 
-TEST(PendingInput, EachInputIsTakenAwayFromItsWidgetAndReleasesAndEscapeAreStopRequests) {
+TEST(PendingInput, EachInputIsTakenAwayFromItsWidgetAndOnlyButtonReleasesAreStopRequests) {
   PendingInput input;
   Counting widget;
   widget.resize(20, 20);
@@ -46,7 +46,7 @@ TEST(PendingInput, EachInputIsTakenAwayFromItsWidgetAndReleasesAndEscapeAreStopR
       {"left click", [&] { PostClick(&widget, Qt::LeftButton, kClickPoint); }, {kMouseLeftUp}},
       {"right click", [&] { PostClick(&widget, Qt::RightButton, kClickPoint); }, {kMouseRightUp}},
       {"middle click", [&] { PostClick(&widget, Qt::MiddleButton, kClickPoint); }, {}},
-      {"escape", [&] { PostKey(&widget, Qt::Key_Escape); }, {kKeyEscape}},
+      {"escape", [&] { PostKey(&widget, Qt::Key_Escape); }, {}},
       {"another key", [&] { PostKey(&widget, Qt::Key_A); }, {}},
   };
   for (const Case& c : cases) {
@@ -120,7 +120,11 @@ TEST(PendingInput, AClickDuringTheWorkAsksWhetherToStopAndTheMarkedButtonKeepsIt
   PostClick(&window, Qt::LeftButton, kClickPoint);
   messages.Answer(kAnswerNo);
   EXPECT_EQ(CheckUserAbort(), 0) << "the release asks; no goes on";
+  // A key, Escape included, is taken away and asks nothing: only a click stops the work.
   PostKey(&window, Qt::Key_Escape);
+  EXPECT_EQ(CheckUserAbort(), 0);
+  EXPECT_EQ(messages.ids, std::vector<int>{62091});
+  PostClick(&window, Qt::RightButton, kClickPoint);
   messages.Answer(kAnswerYes);
   EXPECT_EQ(CheckUserAbort(), 1);
   EXPECT_EQ(messages.ids, (std::vector<int>{62091, 62091}));

@@ -23,22 +23,20 @@ class Pending final : public MouseQueue {
   int windowTakes = 0, programTakes = 0;
 };
 
-TEST(MouseMessages, AReleasedButtonOrEscapeAsksWhetherToStop) {
+TEST(MouseMessages, AReleasedButtonAsksWhetherToStop) {
   tmb::test::ScriptedMessages messages;
   Pending pending;
-  pending.kinds = {kMouseOther, kMouseLeftUp, kMouseRightUp, kKeyEscape};
+  pending.kinds = {kMouseOther, kMouseLeftUp, kMouseRightUp};
   EXPECT_EQ(CheckUserAbort(), 0);  // a move: nothing asked
   messages.Answer(tmb::kAnswerNo);
   EXPECT_EQ(CheckUserAbort(), 0);
   messages.Answer(tmb::kAnswerYes);
   EXPECT_EQ(CheckUserAbort(), 1);
-  messages.Answer(tmb::kAnswerYes);
-  EXPECT_EQ(CheckUserAbort(), 1);
   EXPECT_EQ(CheckUserAbort(), 0);  // nothing pending
-  EXPECT_EQ(messages.ids, (std::vector<int>{62091, 62091, 62091}));
+  EXPECT_EQ(messages.ids, (std::vector<int>{62091, 62091}));
   FlushMouseMessages();
   EXPECT_EQ(pending.windowTakes, 1);
-  EXPECT_EQ(pending.programTakes, 6);
+  EXPECT_EQ(pending.programTakes, 5);
 }
 
 }  // namespace

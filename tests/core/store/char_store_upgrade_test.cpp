@@ -152,4 +152,47 @@ TEST_F(OldStoreTest, AnOldPictureIndexBesideACurrentFontIndexIsConvertedAloneOnT
   EXPECT_EQ(store.GetPictureCount(), 1);
 }
 
+// A current picture index beside an old font index is not converted again: its records
+// would be read as old ones and the pictures lost.
+TEST_F(OldStoreTest, ACurrentPictureIndexBesideAnOldFontIndexIsLeftAsItIs) {
+  ByteWriter current;
+  current.Fixed(kPictureIndexMagic, 16).I32(100);
+  for (char16_t u : std::u16string(u"x.bmp")) current.U16(u);
+  current.Zeros(520 - 10).I32(0).I32(27).I32(0);
+  ASSERT_EQ(current.size(), 16u + 536);
+  tmb::test::WriteFileBytes(folder_ / "picdata.idx", current.bytes());
+  messages_.Answer(tmb::kAnswerYes);
+  CharStore store;
+  ASSERT_TRUE(store.IsOpen());
+  EXPECT_EQ(FileBytes(folder_ / "picdata.idx"), current.bytes());
+  EXPECT_FALSE(fs::exists(folder_ / "picdata_bak.idx"));
+  EXPECT_EQ(store.GetFontCount(), 2);
+  CStrokePath p1(100), p2(100);
+  ASSERT_EQ(store.LoadPictureByName("x.bmp", p1, p2), 1);
+  EXPECT_EQ(PointsOf(p2), (Points{{2, 2, 1}}));
+}
+
+// The conversion writes only in the store's folder: a program started in a folder it
+// cannot write to (here one removed since) still converts its store, and leaves nothing
+// where it was started.
+TEST_F(OldStoreTest, TheConversionWorksInTheStoresFolderWhateverFolderTheProgramStartedIn) {
+  const fs::path before = fs::current_path();
+  const fs::path start = folder_ / "started-here";
+  fs::create_directory(start);
+  fs::current_path(start);
+  fs::remove(start);
+  messages_.Answer(tmb::kAnswerYes);
+  bool open = false;
+  {
+    CharStore store;
+    open = store.IsOpen();
+  }
+  fs::current_path(before);
+  EXPECT_TRUE(open);
+  EXPECT_FALSE(fs::exists(start));
+  EXPECT_EQ(FileBytes(folder_ / "fontdata_bak.idx"), oldFontIndex_);
+  EXPECT_EQ(fs::file_size(folder_ / "fontdata.idx"), 16u + 2 * 112);
+  EXPECT_EQ(fs::file_size(folder_ / "picdata.idx"), 16u + 536);
+}
+
 }  // namespace

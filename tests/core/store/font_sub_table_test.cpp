@@ -67,10 +67,14 @@ TEST_F(FontSubTableTest, TheCacheMakesTheUsersFolderWhenItFirstSaves) {
   EXPECT_EQ(fs::file_size(user / "fontsubdata.dat"), 65u);
 }
 
-TEST_F(FontSubTableTest, WithoutAValueFunctionNothingIsCached) {
+// Reading the cache opens it as every store file is opened: a missing one is made empty,
+// and a face whose value cannot be computed adds nothing to it.
+TEST_F(FontSubTableTest, AMissingCacheIsMadeEmptyWhenFirstReadAndWithoutAValueNothingIsCached) {
   EXPECT_EQ(gFontSubTable.GetValue(Face("Round")), 0);
   EXPECT_EQ(gFontSubTable.GetCount(), 0);
-  EXPECT_FALSE(fs::exists(folder_ / "fontsubdata.dat"));
+  EXPECT_TRUE(gFontSubTable.IsLoaded());
+  ASSERT_TRUE(fs::exists(folder_ / "fontsubdata.dat"));
+  EXPECT_EQ(fs::file_size(folder_ / "fontsubdata.dat"), 0u);
 }
 
 TEST_F(FontSubTableTest, ATrailingPartialRecordIsIgnored) {
