@@ -88,8 +88,9 @@ void ComputeSidePoints(CStrokePathEx& path, int i) {
                                                                               : kSideInner;
   const CFPoint cur = path.m_pPoints[i];
   const CFPoint prev = kind == kSideStrokeStart ? cur : path.m_pPoints[i - 1];
-  // The point after a section's last point belongs to another stroke, or lies past the path.
-  const CFPoint next = path.IsSectionLast(i) ? cur : path.m_pPoints[i + 1];
+  // A stroke of one point takes its direction from the next stroke's start; the path's
+  // last point has no point after it and takes itself.
+  const CFPoint next = i + 1 < path.GetCount() ? path.m_pPoints[i + 1] : cur;
   const float w1 = path.HasWeights() ? path.m_pWeight1[i] : 0.0f;
   const float w2 = path.HasWeights() ? path.m_pWeight2[i] : 0.0f;
   ComputePointNormal(prev, cur, next, w1, w2, path.m_pSide1[i], path.m_pSide2[i], kind);

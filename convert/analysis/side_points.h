@@ -23,7 +23,7 @@ void ComputePointNormal(const CFPoint& prev, const CFPoint& cur, const CFPoint& 
                         CFPoint& out1, CFPoint& out2, int kind);
 
 // The side points of point i from its weights (0 without weights). A stroke start takes
-// itself as its previous point, a section's last point itself as its next one.
+// itself as its previous point, the path's last point itself as its next one.
 void ComputeSidePoints(CStrokePathEx& path, int i);
 void ComputeAllSidePoints(CStrokePathEx& path);
 

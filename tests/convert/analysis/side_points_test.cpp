@@ -84,25 +84,31 @@ TEST(SidePoints, CoincidentAndNearlyUprightNeighboursGiveFiniteSidesAtTheirWeigh
   EXPECT_EQ(out2, CFPoint(9, 4));
 }
 
-TEST(SidePoints, AOnePointStrokeLooksAtNoOtherStrokeAndMakesAnOutlineOfTwoPoints) {
+// A stroke of one point has no way of its own: its normal runs across the way to the next
+// point of the path, the next stroke's start, the first side on the writer's left of it.
+TEST(SidePoints, AOnePointStrokeMeasuresAcrossTheWayToTheNextStrokeAndMakesAnOutlineOfTwoPoints) {
   CStrokePathEx path(8);
   Build(path, {{5, 5, 1}, {50, 60, 1}, {60, 60, 0}, {70, 60, 0}}, 3, 5);
   ComputeAllSidePoints(path);
-  // As if the stroke's neighbours were the point itself, not the next stroke's start.
-  CFPoint out1(0, 0), out2(0, 0);
-  ComputePointNormal({5, 5}, {5, 5}, {5, 5}, 3, 5, out1, out2, kSideStrokeStart);
-  EXPECT_EQ(path.m_pSide1[0], out1);
-  EXPECT_EQ(path.m_pSide2[0], out2);
+  // The way on is (45, 55); its left hand on a paper whose y runs down is (55, -45).
+  const double length = std::hypot(55.0, 45.0);
+  EXPECT_NEAR(path.m_pSide1[0].x, 5 + 3 * 55 / length, 1e-5);
+  EXPECT_NEAR(path.m_pSide1[0].y, 5 - 3 * 45 / length, 1e-5);
+  EXPECT_NEAR(path.m_pSide2[0].x, 5 - 5 * 55 / length, 1e-5);
+  EXPECT_NEAR(path.m_pSide2[0].y, 5 + 5 * 45 / length, 1e-5);
   EXPECT_EQ(BuildStrokeOutlines(path), 2 + 6);
   const CStrokePath& outline = *path.m_pOutline;
   EXPECT_EQ(outline.m_pFlags[0], 1);
-  EXPECT_EQ(outline.m_pPoints[0], out1);
-  EXPECT_EQ(outline.m_pPoints[1], out2);
+  EXPECT_EQ(outline.m_pPoints[0], path.m_pSide1[0]);
+  EXPECT_EQ(outline.m_pPoints[1], path.m_pSide2[0]);
   EXPECT_EQ(outline.m_pFlags[2], 1);
   EXPECT_EQ(outline.m_pPoints[2], path.m_pSide1[1]);
   EXPECT_EQ(outline.m_pPoints[7], path.m_pSide2[1]);
 
-  // The same stroke last in a path filled to its capacity: nothing past the path is read.
+  // The same stroke last in a path filled to its capacity: nothing past the path is read,
+  // and the point is its own neighbour.
+  CFPoint out1(0, 0), out2(0, 0);
+  ComputePointNormal({5, 5}, {5, 5}, {5, 5}, 3, 5, out1, out2, kSideStrokeStart);
   CStrokePathEx full(3);
   Build(full, {{50, 60, 1}, {60, 60, 0}, {5, 5, 1}}, 3, 5);
   ComputeAllSidePoints(full);
