@@ -116,10 +116,12 @@ int AnalyseChords(CStrokePath& path, const CornerSearch& search) {
     s = e;
   }
   gCornerList.SetAllKinds(CCornerList::kKindSeen);
+  EnsureCornerAngleSize(n);
   for (int c = 0; c < gCornerList.m_nCount; ++c) {
-    uint8_t& flag = path.m_pFlags[gCornerList.m_entries[c].index];
-    if (search.mode == 0 && flag != 0) continue;
-    flag = search.mode == 2 && flag != 0 ? kFlagCornerOnFlagged : kFlagCorner;
+    const CCornerEntry& corner = gCornerList.m_entries[c];
+    uint8_t& flag = path.m_pFlags[corner.index];
+    if (search.mode != 0 || flag == 0) flag = search.mode == 2 && flag != 0 ? kFlagCornerOnFlagged : kFlagCorner;
+    gCornerAngle[static_cast<size_t>(corner.index)] = corner.angle;
   }
   return gCornerList.m_nCount;
 }

@@ -25,7 +25,8 @@ constexpr int kTurnStrokeLimitAngle = 170;
 
 // Finds the corners of path on a copy resampled at the search's spacing. Each corner of
 // the copy goes to the nearest point of its own stroke in path: that point gets flag 3
-// when its flag was 0 (a flagged point keeps its flag) and its angle in gCornerAngle. The
+// when its flag was 0 (a flagged point keeps its flag) and its angle in gCornerAngle,
+// after the analysis of the copy has written the angles at the copy's indexes. The
 // corners stay in gCornerList. The adaptive-spacing switch is as it was on return, marker
 // posting is off. Returns the number of corners found (at most the list's capacity).
 int FindCorners(CStrokePath& path, const CornerSearch& search);
@@ -35,7 +36,8 @@ int FindCorners(CStrokePath& path, const CornerSearch& search);
 // in gCornerList (emptied first; corners past its capacity are dropped), all of kind 2
 // at the end. Then each corner point's flag is set: mode 0 gives flag 3 to a point of
 // flag 0 and leaves others, mode 1 gives every corner 3, mode 2 gives 4 to a point of a
-// non-zero flag and 3 to the others. Returns the number of corners listed.
+// non-zero flag and 3 to the others; every corner point gets its angle in gCornerAngle.
+// Returns the number of corners listed.
 int AnalyseChords(CStrokePath& path, const CornerSearch& search);
 
 // Flag replacement: from = -1 replaces every flag but 0, 1, 2 and 7; -2 every flag but 0

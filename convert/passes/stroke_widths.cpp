@@ -23,7 +23,6 @@ constexpr int kLinking = 2;
 constexpr int kWidth = 3;
 constexpr int kModulation = 4;
 constexpr int kLinearWidths = 348;
-constexpr int kMaxModulation = 100;
 constexpr uint8_t kReferenceStrongStart = 4;
 constexpr float kNoWidth = -1.0f;
 constexpr int kLeastByte = 1;
@@ -43,7 +42,9 @@ WidthScale ScaleOf(const ParamBlock& params) {
   WidthScale w;
   w.fullInt = std::max<int64_t>(0, params[kWidth] / 2);
   w.full = static_cast<float>(w.fullInt);
-  const double m = std::clamp(params[kModulation], 0, kMaxModulation) / 100.0;
+  // A modulation below 0 has no root; above 100 it thins past nothing, and every width
+  // that falls below 1 is written as 1.
+  const double m = std::max(params[kModulation], 0) / 100.0;
   w.thin = static_cast<float>((1 - std::sqrt(m)) * w.full);
   w.mid = 0.2f * w.full + 0.8f * w.thin;
   return w;

@@ -180,7 +180,8 @@ TEST_F(CornerTest, TheAdaptiveSpacingSwitchComesBackUnchanged) {
   gMarkers.Clear();
 }
 
-TEST_F(CornerTest, AnalyseChordsFlagsTheCopyByMode) {
+// Every corner of the analysed path gets its angle at its own index, whatever its flag.
+TEST_F(CornerTest, AnalyseChordsFlagsTheCopyByModeAndGivesEveryCornerItsAngle) {
   struct Case {
     int mode;
     uint8_t before;
@@ -192,9 +193,12 @@ TEST_F(CornerTest, AnalyseChordsFlagsTheCopyByMode) {
     path->m_pFlags[first + 10] = c.before;
     CornerSearch search = kFeatureSearch;
     search.mode = c.mode;
+    gCornerAngle.assign(gCornerAngle.size(), 0.0f);
     ASSERT_EQ(AnalyseChords(*path, search), 1) << c.mode;
     EXPECT_EQ(gCornerList.m_entries[0].index, first + 10);
     EXPECT_EQ(path->m_pFlags[first + 10], c.after) << c.mode << " " << int(c.before);
+    ASSERT_GT(gCornerAngle.size(), static_cast<size_t>(first + 10));
+    EXPECT_NEAR(gCornerAngle[static_cast<size_t>(first + 10)], 90.0f, 0.5f) << c.mode << " " << int(c.before);
   }
 }
 

@@ -63,7 +63,9 @@ TEST_F(AssignStrokeWidthsTest, AStrokeStartsFullAndThinsTowardsItsEnd) {
       {"no thinning", 4, 0, {10, 10, 10, 10, 10, 10, 10, 10, 10}},
       {"a thinning below 0 taken as 0", 4, -5, {10, 10, 10, 10, 10, 10, 10, 10, 10}},
       {"full thinning: plain ends of 1", 4, 100, {10, 10, 6, 6, 5, 5, 4, 4, 1}},
-      {"a thinning above 100 taken as 100", 4, 150, {10, 10, 6, 6, 5, 5, 4, 4, 1}},
+      // Above 100 the thin width falls below nothing: the end and the keys towards it thin
+      // further than at 100, and what falls below 1 is written as 1.
+      {"a thinning above 100 thins past nothing", 4, 150, {10, 10, 6, 6, 4, 4, 3, 3, 1}},
       {"no width", 3, 0, {1, 1, 1, 1, 1, 1, 1, 1, 1}},
       {"a width below 0 taken as 0", 3, -40, {1, 1, 1, 1, 1, 1, 1, 1, 1}},
       {"widths above 255 held there", 3, 1000, {255, 255, 255, 255, 255, 255, 255, 255, 250}},

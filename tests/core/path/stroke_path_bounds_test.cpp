@@ -68,7 +68,9 @@ TEST(StrokePathBounds, IntegerBoundsRoundOrTruncate) {
 }
 
 // The centre of a range's truncated bounds is half their integer size in from the left
-// and top, also across negative coordinates and the whole int range.
+// and top, also across negative coordinates and the whole int range. The bounds are those
+// of the range's own points wherever they lie: a range wholly left of and above the
+// origin does not reach to it, and one far right and down does not reach back to 100,000.
 TEST(StrokePathBounds, TheRangeBoundsGiveTheirIntegerCentre) {
   struct Case {
     std::initializer_list<tmb::test::PathPoint> points;
@@ -77,6 +79,8 @@ TEST(StrokePathBounds, TheRangeBoundsGiveTheirIntegerCentre) {
   } cases[] = {
       {{{10, 20, 1}, {15.9f, 31.5f, 0}}, {10, 20, 15, 31}, {12, 25}},
       {{{-7.5f, -3, 1}, {0, 4, 0}}, {-7, -3, 0, 4}, {-4, 0}},
+      {{{-40.5f, -30, 1}, {-10.2f, -5.9f, 0}}, {-40, -30, -10, -5}, {-25, -18}},
+      {{{200000, 150000, 1}, {200100.5f, 150050, 0}}, {200000, 150000, 200100, 150050}, {200050, 150025}},
       {{{-3e9f, -3e9f, 1}, {3e9f, 3e9f, 0}}, {INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX}, {-1, -1}},
   };
   for (const Case& c : cases) {
