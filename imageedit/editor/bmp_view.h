@@ -145,6 +145,7 @@ class CBmpView {
 
   // ---- mouse (device pixels of the window's client area)
   void OnLButtonDown(tmb::Point device);
+  // leftOnly: the left button is down and no other button, nor Shift or Ctrl.
   void OnMouseMove(tmb::Point device, bool leftOnly);
   void OnLButtonUp(tmb::Point device);
   void OnRButtonUp(tmb::Point device);

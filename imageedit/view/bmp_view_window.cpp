@@ -321,7 +321,13 @@ void CBmpViewWindow::OnMouseEvent(const QMouseEvent& event) {
       if (event.button() == Qt::LeftButton) m_view.OnLButtonUp(device);
       if (event.button() == Qt::RightButton) m_view.OnRButtonUp(device);
       break;
-    default: m_view.OnMouseMove(device, event.buttons() == Qt::LeftButton); break;
+    default: {
+      // Paint mode paints while the left button alone is down: not with Shift or Ctrl.
+      const bool leftOnly = event.buttons() == Qt::LeftButton &&
+                            !(event.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier));
+      m_view.OnMouseMove(device, leftOnly);
+      break;
+    }
   }
   UpdateCursor();
   SyncModified();
