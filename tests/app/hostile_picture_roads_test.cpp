@@ -8,6 +8,7 @@
 // the program opens. A GIF whose frame its data could never fill is told as a picture
 // that cannot be read. The picture the editor shows, and what its undo would bring back,
 // stay as they were: a picture is proved sound before anything of the editor changes.
+// An editor that has no memory for its own pictures says so on the same roads.
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QImage>
