@@ -111,8 +111,9 @@ class CBmpView {
   // clip buffer, 2 pCallerBitmap). A picture that cannot be read changes nothing and shows
   // one message (ShowPictureReadFailure): 62047 when the file cannot be opened, 62043 when
   // the memory for the picture is not there, 61530 when it is larger than the program opens,
-  // 62048 for anything else. Without its own pictures (no memory to make them) or a target
-  // the view reads nothing and shows nothing. Returns the reader's result.
+  // 62048 for anything else; 62043 too when the view cannot make its own pictures, and it
+  // then reads nothing. Without a target (range 2 and no pCallerBitmap) it reads nothing.
+  // Returns the reader's result.
   int LoadPicture(const std::string& path, tmb::Surface* pCallerBitmap = nullptr);
   int OpenDroppedImage();
   // A picture read elsewhere (a character file's background picture): the block of size
@@ -144,6 +145,7 @@ class CBmpView {
 
   // ---- mouse (device pixels of the window's client area)
   void OnLButtonDown(tmb::Point device);
+  // leftOnly: the left button is down and no other button, nor Shift or Ctrl.
   void OnMouseMove(tmb::Point device, bool leftOnly);
   void OnLButtonUp(tmb::Point device);
   void OnRButtonUp(tmb::Point device);

@@ -21,7 +21,11 @@ constexpr int kMsgInClipBuffer = 62058;
 }  // namespace
 
 int CBmpView::LoadPicture(const std::string& path, tmb::Surface* pCallerBitmap) {
-  if (!EnsureSetup(nullptr)) return kPictureNoMemory;
+  if (!EnsureSetup(nullptr)) {
+    // Without its own pictures the editor has nowhere to put one: the user is told why.
+    ShowPictureReadFailure(kPictureNoMemory, {});
+    return kPictureNoMemory;
+  }
   const int range = gDrawState.m_nSaveRange;
   tmb::Surface* target = range == 0 ? &m_bmpWork : range == 1 ? &m_bmpClip : pCallerBitmap;
   if (!target || target->IsNull()) return kPictureNotOpened;

@@ -13,6 +13,7 @@
 #include "core/state/key_up.h"
 #include "core/state/mouse_messages.h"
 #include "export/picture/picture_read_message.h"
+#include "export/picture/picture_read_result.h"
 #include "imageedit/editor/shown_editor.h"
 #include "imageedit/view/bmpl_view.h"
 #include "imageedit/view/clipboard_pictures.h"
@@ -320,7 +321,13 @@ void CBmpViewWindow::OnMouseEvent(const QMouseEvent& event) {
       if (event.button() == Qt::LeftButton) m_view.OnLButtonUp(device);
       if (event.button() == Qt::RightButton) m_view.OnRButtonUp(device);
       break;
-    default: m_view.OnMouseMove(device, event.buttons() == Qt::LeftButton); break;
+    default: {
+      // Paint mode paints while the left button alone is down: not with Shift or Ctrl.
+      const bool leftOnly = event.buttons() == Qt::LeftButton &&
+                            !(event.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier));
+      m_view.OnMouseMove(device, leftOnly);
+      break;
+    }
   }
   UpdateCursor();
   SyncModified();
@@ -368,12 +375,16 @@ void CBmpViewWindow::ReceiveClipboard(int whole) {
     return;
   }
   // Only the part the work image holds is taken, so a picture of any size costs no more
-  // than the work image.
-  if (!m_view.EnsureSetup(nullptr)) return;
-  const int w = std::min(image.width(), m_view.m_bmpWork.width());
-  const int h = std::min(image.height(), m_view.m_bmpWork.height());
+  // than the work image; without the memory for the editor's pictures or that part the
+  // user is told why nothing came in.
   tmb::Surface picture;
-  if (w <= 0 || h <= 0 || !SurfaceFromImage(image.copy(0, 0, w, h), picture)) return;
+  if (!m_view.EnsureSetup(nullptr) ||
+      !SurfaceFromImage(image.copy(0, 0, std::min(image.width(), m_view.m_bmpWork.width()),
+                                   std::min(image.height(), m_view.m_bmpWork.height())),
+                        picture)) {
+    ShowPictureReadFailure(kPictureNoMemory, {});
+    return;
+  }
   tmb::Palette palette;
   PaletteOfImage(image, palette);
   m_view.ReceiveClipboard(picture, whole, &palette);

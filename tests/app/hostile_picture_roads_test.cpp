@@ -8,6 +8,7 @@
 // the program opens. A GIF whose frame its data could never fill is told as a picture
 // that cannot be read. The picture the editor shows, and what its undo would bring back,
 // stay as they were: a picture is proved sound before anything of the editor changes.
+// An editor that has no memory for its own pictures says so on the same roads.
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QImage>
@@ -232,6 +233,41 @@ TEST_F(HostilePictureRoads, AClipboardPictureFarLargerThanThePaperBringsOnlyTheP
   EXPECT_EQ(editor.m_bmpWork.GetPixel(0, 0), 0x00FF00u);
   EXPECT_EQ(editor.m_bmpWork.GetPixel(work.cx - 1, work.cy - 1), 0xFF0000u);
   EXPECT_TRUE(messages.ids.empty());
+}
+
+// The editor makes its own pictures (the work image, its undo and the clip buffer) when
+// it is first used. Opened while the bitmap budget cannot hold them, it cannot take in a
+// picture, from a file or from the clipboard: the user is told there is no memory, and
+// the picture's name does not become the editor's.
+TEST_F(HostilePictureRoads, WithoutMemoryForTheEditorsOwnPicturesAPictureBroughtInIsToldSo) {
+  ASSERT_TRUE(Start());
+  ASSERT_EQ(CBmpViewWindow::Instance(), nullptr);
+  Surface picture;
+  ASSERT_TRUE(picture.Create(40, 30, PixelFormat::kColour32));
+  picture.Fill(0x0000FF);
+  const std::string path = (dir / "small.bmp").string();
+  ASSERT_EQ(WritePictureFile(nullptr, &picture, nullptr, path, 40, 30, kFormatBmp), 1);
+  MemoryClipboard clipboard;
+  clipboard.image = QImage(40, 30, QImage::Format_RGB32);
+  clipboard.image.fill(Qt::green);
+  constexpr int kMsgNoMemory = 62043;
+
+  ScopedBitmapMemoryLimit budget(BitmapMemoryInUse() + (size_t(64) << 10));
+  chooser.Next(path);
+  ASSERT_TRUE(ChooseMenuItem(frame()->menuBar(), {"文件", "画像ファイルを開く"}));
+  CBmpViewWindow* window = CBmpViewWindow::Instance();
+  ASSERT_NE(window, nullptr) << "the editor opened for the picture";
+  ASSERT_TRUE(window->editor().m_bmpWork.IsNull()) << "the budget holds none of its pictures";
+  EXPECT_EQ(messages.ids, std::vector<int>{kMsgNoMemory});
+  EXPECT_EQ(gDrawState.m_szPictureFilePath, "") << "the picture that did not come in is not named";
+
+  for (const char* item : {"取り込み(領域)", "取り込み(全て)"}) {
+    SCOPED_TRACE(item);
+    messages.ids.clear();
+    ASSERT_TRUE(ChooseMenuItem(frame()->menuBar(), {"画像編集", "クリップボード", item}));
+    EXPECT_EQ(messages.ids, std::vector<int>{kMsgNoMemory});
+    EXPECT_EQ(window->editor().m_bClipFilled, 0) << "nothing to paste";
+  }
 }
 
 }  // namespace

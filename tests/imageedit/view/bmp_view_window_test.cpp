@@ -216,6 +216,32 @@ TEST_F(EditorMouse, APasteReleasedOffThePictureOrRightClickedAddsNothing) {
   EXPECT_EQ(v.m_bModified, 1);
 }
 
+// Paint mode paints a dot at the press and along a drag with the left button alone; with
+// Shift or Ctrl held the drag paints nothing.
+TEST_F(EditorMouse, PaintModeDragsPaintOnlyWithTheLeftButtonAlone) {
+  CBmpView& v = Open(kWidth + 64, kHeight + 64).editor();
+  v.m_nMode = CBmpView::kModePaint;
+  gDrawState.m_crDot = 0x00FF00;
+  const Surface before = Snapshot();
+  struct Case {
+    Qt::KeyboardModifiers keys;
+    int y;
+    bool dragPaints;
+  } cases[] = {{Qt::NoModifier, 160, true}, {Qt::ShiftModifier, 170, false}, {Qt::ControlModifier, 180, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.y);
+    events->HoldKeys(c.keys);
+    events->Press(At({150, c.y}));
+    events->Move(At({160, c.y}));
+    events->Move(At({170, c.y}));
+    events->Release(At({170, c.y}));
+    EXPECT_EQ(v.m_bmpWork.GetPixel(150, c.y), 0x00FF00u) << "the press paints";
+    for (int x : {160, 170}) EXPECT_EQ(v.m_bmpWork.GetPixel(x, c.y) == 0x00FF00u, c.dragPaints) << x;
+  }
+  events->HoldKeys(Qt::NoModifier);
+  EXPECT_EQ(v.m_bmpWork.GetPixel(155, 160), before.GetPixel(155, 160)) << "dots, no line";
+}
+
 TEST_F(EditorMouse, AutoScrollStepsBy32OnlyWhileThePointerGoesOn) {
   CBmpView& v = Open(200, 150).editor();
   QScrollBar* h = nullptr;

@@ -57,13 +57,15 @@ class PictureCommands : public ::testing::Test {
 TEST_F(PictureCommands, TheSaveTakesItsFormatFromTheNamesExtension) {
   // Each save's dialog opens on the filter of the save before: the entry of the shown
   // filter that names its extension; a name it does not list keeps the filter there was.
+  // A name in JPEG's longer spelling is a JPEG picture too, not a BMP under that name.
   struct Case {
     const char* name;
     int kind;       // PictureFileKind of the file written; kPictureFileUnknown: none
     int opensWith;  // the filter index the dialog opens with; -1: whatever came before
   } cases[] = {
       {"a.bmp", kPictureFileBmp, -1},  {"b.PNG", kPictureFilePng, 0},      {"c.Jpg", kPictureFileJpeg, 1},
-      {"d.gif", kPictureFileGif, 2},   {"e.tif", kPictureFileBmp, 2},      {"f", kPictureFileBmp, 2},
+      {"d.gif", kPictureFileGif, 2},   {"d.JPEG", kPictureFileJpeg, 2},    {"e.tif", kPictureFileBmp, 2},
+      {"f", kPictureFileBmp, 2},
       {"g.svg", kPictureFileUnknown, 2}, {"h.SWF", kPictureFileUnknown, 3},
   };
   for (const Case& c : cases) {

@@ -18,7 +18,7 @@ PenEvents::PenEvents(QWidget* target, ManualClock& clock, uint32_t stepMs)
 void PenEvents::Mouse(QEvent::Type type, QPoint at, Qt::MouseButton button, const QPointingDevice* device) {
   if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) held_ |= button;
   if (type == QEvent::MouseButtonRelease) held_ &= ~Qt::MouseButtons(button);
-  QMouseEvent event(type, QPointF(at), QPointF(target_->mapToGlobal(at)), button, held_, Qt::NoModifier, device);
+  QMouseEvent event(type, QPointF(at), QPointF(target_->mapToGlobal(at)), button, held_, keys_, device);
   QCoreApplication::sendEvent(target_, &event);
 }
 

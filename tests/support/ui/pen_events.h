@@ -34,6 +34,9 @@ class PenEvents {
   // press at from, a move at each step between, release at to.
   void Line(QPoint from, QPoint to, int steps);
 
+  // The keys (Shift, Ctrl) held down with the mouse's events from now on.
+  void HoldKeys(Qt::KeyboardModifiers keys) { keys_ = keys; }
+
   // The tablet pen at a pressure of 0 to 1 (more for a pen that overshoots).
   void PenPress(QPoint at, double pressure);
   void PenMove(QPoint at, double pressure);
@@ -52,6 +55,7 @@ class PenEvents {
   uint32_t stepMs_;
   std::unique_ptr<QPointingDevice> stylus_;
   Qt::MouseButtons held_ = Qt::NoButton;
+  Qt::KeyboardModifiers keys_ = Qt::NoModifier;
 };
 
 }  // namespace tmb::test
