@@ -148,5 +148,23 @@ TEST_F(KeepConversionColours, AStyleIsDrawnInTheColourOfItsOwnValues) {
   EXPECT_TRUE(messages.ids.empty());
 }
 
+// The same for a style chosen from the style menus (字体), whose values stay as well.
+using KeepStyleMenuValues = AppTest;
+
+TEST_F(KeepStyleMenuValues, AStyleOfTheStyleMenusThatStaysIsAskedAboutAtExit) {
+  ASSERT_TRUE(Start());
+  ShowAndPaint();
+  QMenuBar* bar = frame()->menuBar();
+  const CCharDataFull& rec = *GetCharDocumentOfKind(kKindDrawA)->DrawnRecord();
+  ASSERT_FALSE(GetDocumentOfKind(kKindDrawA)->IsModified());
+  ASSERT_NE(rec.m_param[3], 100);
+  ASSERT_TRUE(ChooseMenuItem(bar, {"字体", "楷書風"}));
+  ASSERT_EQ(rec.m_param[3], 100) << "楷書風's width stays";
+  messages.Answer(kAnswerCancel);
+  ASSERT_TRUE(ChooseMenuItem(bar, {"文件", "退出"}));
+  EXPECT_EQ(messages.ids, std::vector<int>{62054});
+  EXPECT_TRUE(frame()->isVisible());
+}
+
 }  // namespace
 }  // namespace tmb::test
