@@ -11,6 +11,7 @@
 #include "convert/presets/style_def_source.h"
 #include "convert/presets/style_values.h"
 #include "core/document/tmb_doc.h"
+#include "core/record/kept_settings.h"
 #include "core/state/draw_state.h"
 #include "platform/service/progress.h"
 #include "resources/style_commands.h"
@@ -100,6 +101,9 @@ int CTmbView::ApplyStylePreset(tmb::DeviceContext& dc, int id) {
   CCharDataFull* drawn = DrawnRecord();
   // An id without a style changes nothing: the user's settings stay as they were.
   if (!rec || !drawn || !StyleApplies(id)) return 0;
+  // A style that stays is a change of the character like any other, for the question at
+  // the end; one that was only shown changes nothing.
+  const CKeptSettings before(*rec);
   const CStyleSavedValues saved = SaveStyleValues(*rec);
   const bool styled = SetStyleValues(*rec, id, SlotIndex(), saved);
   drawn->m_bConvertRequested = 1;
@@ -109,6 +113,7 @@ int CTmbView::ApplyStylePreset(tmb::DeviceContext& dc, int id) {
   ReleaseOffscreenDCs();
   RedrawSettingsPane();
   EndStyleValues(*rec, saved, styled);
+  before.MarkModifiedIfChanged(*rec);
   RestoreArrowCursor();
   return 1;
 }

@@ -4,6 +4,7 @@
 // give.
 #include <QAction>
 #include <array>
+#include <vector>
 
 #include "app/kind_lookup.h"
 #include "app/recorded_window_fixture.h"
@@ -46,6 +47,29 @@ TEST_F(KeepConversionValues, AStyleFromTheMenuStaysOnlyWhileTheItemIsTicked) {
   ASSERT_TRUE(ChooseMenuItem(bar(), {"设置", "書体", "無変換"}));
   EXPECT_EQ(Style(), kNoConversion);
   EXPECT_TRUE(messages.ids.empty());
+}
+
+// A style that stays changes the character, and 文件 > 退出 asks whether to save it
+// (62054); one that was only shown changes nothing, and the exit asks nothing.
+TEST_F(KeepConversionValues, AStyleThatStaysIsAskedAboutAtExitAndOneOnlyShownIsNot) {
+  constexpr std::array<int32_t, 5> kNoConversion = {0, 0, 10, 6, 0};
+  ASSERT_FALSE(GetDocumentOfKind(kKindDrawA)->IsModified());
+  ASSERT_NE(Style(), kNoConversion);
+  ASSERT_TRUE(ChooseMenuItem(bar(), {"设置", "変換値を維持"}));
+  ASSERT_FALSE(Ticked());
+  ASSERT_TRUE(ChooseMenuItem(bar(), {"设置", "書体", "無変換"}));
+  EXPECT_FALSE(GetDocumentOfKind(kKindDrawA)->IsModified()) << "the style was only shown";
+
+  ASSERT_TRUE(ChooseMenuItem(bar(), {"设置", "変換値を維持"}));
+  ASSERT_TRUE(Ticked());
+  ASSERT_TRUE(ChooseMenuItem(bar(), {"设置", "書体", "無変換"}));
+  ASSERT_EQ(Style(), kNoConversion);
+  messages.ids.clear();
+  messages.Answer(kAnswerCancel);
+  ASSERT_TRUE(ChooseMenuItem(bar(), {"文件", "退出"}));
+  EXPECT_EQ(messages.ids, std::vector<int>{62054});
+  EXPECT_TRUE(frame()->isVisible()) << "Cancel keeps the program and the style";
+  EXPECT_EQ(Style(), kNoConversion);
 }
 
 // The pixels of picture drawn in red ink and in black ink (dark in every channel).
@@ -122,6 +146,24 @@ TEST_F(KeepConversionColours, AStyleIsDrawnInTheColourOfItsOwnValues) {
   EXPECT_EQ(kept.red, 0) << "the settings say black ink";
   EXPECT_GT(kept.black, 100);
   EXPECT_TRUE(messages.ids.empty());
+}
+
+// The same for a style chosen from the style menus (字体), whose values stay as well.
+using KeepStyleMenuValues = AppTest;
+
+TEST_F(KeepStyleMenuValues, AStyleOfTheStyleMenusThatStaysIsAskedAboutAtExit) {
+  ASSERT_TRUE(Start());
+  ShowAndPaint();
+  QMenuBar* bar = frame()->menuBar();
+  const CCharDataFull& rec = *GetCharDocumentOfKind(kKindDrawA)->DrawnRecord();
+  ASSERT_FALSE(GetDocumentOfKind(kKindDrawA)->IsModified());
+  ASSERT_NE(rec.m_param[3], 100);
+  ASSERT_TRUE(ChooseMenuItem(bar, {"字体", "楷書風"}));
+  ASSERT_EQ(rec.m_param[3], 100) << "楷書風's width stays";
+  messages.Answer(kAnswerCancel);
+  ASSERT_TRUE(ChooseMenuItem(bar, {"文件", "退出"}));
+  EXPECT_EQ(messages.ids, std::vector<int>{62054});
+  EXPECT_TRUE(frame()->isVisible());
 }
 
 }  // namespace
