@@ -15,7 +15,10 @@
 #include "platform/ui/popup_menus.h"
 #include "resources/command_ids.h"
 #include "resources/menus.h"
+#include "support/file_bytes.h"
+#include "support/temp_dir.h"
 #include "support/ui/menu_path.h"
+#include "support/wdf_builder.h"
 #include "views/tmb_view.h"
 #include "views/tmb_view_area.h"
 #include "views/view_params.h"
@@ -243,6 +246,36 @@ TEST_F(ViewPopupMenus, AReplacementIsWrittenAndTakesThePlaceOfTheCutPartAtTheNex
   AddStroke(4);
   ASSERT_TRUE(frame()->ExecuteCommand(kCmdConvertDisplaySheet));
   EXPECT_EQ(Order(), (std::vector<int>{1, 4, 2, 3}));
+}
+
+// A replacement still waiting when a file is opened belongs to the character the open
+// replaced: the opened character is shown and kept as the file holds it, not cut and
+// spliced at the waiting replacement's point indexes.
+TEST_F(ViewPopupMenus, AReplacementWaitingWhenAFileIsOpenedLeavesTheOpenedCharacterAsTheFileHasIt) {
+  for (int k : {1, 2, 3}) AddStroke(k);
+  FrameOn(2);
+  ASSERT_TRUE(ChooseMenuItem(frame()->menuBar(), {"编辑", "书写顺序", "主框内的文字:以到下次变换显示为止的书写部分置换"}));
+  ASSERT_EQ(doc->m_char.m_nFramePending, 1);
+
+  // Three strokes, in the order 1, 2, 3 from the left.
+  WdfBlock block;
+  for (int k : {1, 2, 3}) {
+    block.points.push_back({100 * k + 10, 300, 1, -1});
+    block.points.push_back({100 * k + 10, 320, 0, -1});
+  }
+  block.params[50] = 1;
+  block.valueTable = {0};
+  TempDir dir;
+  const std::string path = (dir / "three.wdf").string();
+  WriteFileBytes(path, BuildWdfBlock(block));
+  chooser.Next(path);
+  ASSERT_TRUE(ChooseMenuItem(frame()->menuBar(), {"文件", "打开"}));
+  ASSERT_TRUE(ChooseMenuItem(frame()->menuBar(), {"显示", "变换显示"}));
+
+  EXPECT_EQ(Order(), (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(doc->m_char.m_nPoints, 6);
+  EXPECT_EQ(doc->m_char.m_nFramePending, 0);
+  EXPECT_EQ(messages.beeps, 0);
 }
 
 TEST_F(ViewPopupMenus, AMoveAfterTheSavedStrokesWereErasedBeepsAndChangesNothing) {

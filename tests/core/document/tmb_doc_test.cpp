@@ -454,6 +454,28 @@ TEST_F(CharDocument, SaveWritesEveryWindowAndReadsBack) {
   EXPECT_EQ(gDrawState.m_szCharFilePath, path.string());
 }
 
+// An older block may name more frames than the value table holds (its table is not
+// stored before sub-revision 14). The file saved from it opens again with its character:
+// the count stored with the table is held to the table's 256 entries.
+TEST_F(CharDocument, AFileSavedFromABlockNamingMoreFramesThanTheTableHoldsOpensAgain) {
+  WdfBlock old = Block(kPart1, 1);
+  old.r2 = 13;
+  old.params[50] = 1000;
+  old.valueTable.clear();
+  Reset();
+  ASSERT_EQ(A().LoadFile(WriteBytes("frames.wdf", BuildWdfBlock(old)).string(), 0), 1);
+  ASSERT_EQ(A().m_char.m_param[50], 1000);
+  const fs::path path = dir / "saved.wdf";
+  chooser.Next(path.string());
+  ASSERT_EQ(A().SaveAs(), 1);
+
+  Reset();
+  EXPECT_EQ(A().LoadFile(path.string(), 0), 1);
+  EXPECT_EQ(RecordPoints(A().m_char), kPart1);
+  EXPECT_EQ(A().m_char.m_param[50], kValueTableSize);
+  EXPECT_TRUE(messages.ids.empty());
+}
+
 // With window A closed the file holds only B's block, marked as part 2: it goes back to
 // window B, whether A is open again or still closed, and never into A.
 TEST_F(CharDocument, AFileSavedWithWindowAClosedOpensIntoWindowB) {
