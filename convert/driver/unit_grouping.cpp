@@ -42,10 +42,15 @@ void MarkGappedStarts(CStrokeUnitTable& table, const CStrokePath& path, int stat
 int MarkStrokeStates(const CStrokePath& path, std::span<int> out) {
   std::fill(out.begin(), out.end(), 0);
   gMarkers.EnablePosting(0);
+  // The copies are resampled at the grouping spacing along every stroke; the adaptive
+  // spacing is switched on for what follows the grouping.
+  gUnitPassActive = 0;
   CStrokeUnitTable table;
   table.Reset(path);
-  if (table.Count() == 0) return 1;
-  ScopedUnitPass fixedSpacing(0);
+  if (table.Count() == 0) {
+    gUnitPassActive = 1;
+    return 1;
+  }
   ScratchPath copy(path.GetCapacity());
 
   ResampledCopy(*copy, path, kLightPasses);
@@ -56,6 +61,7 @@ int MarkStrokeStates(const CStrokePath& path, std::span<int> out) {
   MarkGappedStarts(table, *copy, kUnitBegins);
 
   ResampledCopy(*copy, path, 0);
+  gUnitPassActive = 1;
   table.SetStrokeStarts(*copy);
   SetUnitSpans(table, *copy, kUnitBegins);
   AbsorbSmallUnits(table, *copy);

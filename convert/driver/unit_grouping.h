@@ -10,8 +10,8 @@ struct CStrokeUnitTable;
 
 // For each stroke of path (flag 1 starts one): 1 in out where the stroke begins a unit,
 // else 0. Entries of out past the path's strokes get 0; strokes past out's size are not
-// reported. The path is not changed; the adaptive-spacing switch is as it was on return,
-// and marker posting is off. Returns 1.
+// reported. The path is not changed; the adaptive-spacing switch is on afterwards, and
+// marker posting is off. Returns 1.
 int MarkStrokeStates(const CStrokePath& path, std::span<int> out);
 
 // Gives the state to the record of every stroke after the first whose start lies more

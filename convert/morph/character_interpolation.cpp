@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 #include "core/path/stroke_marks.h"
 #include "core/path/stroke_work.h"
@@ -24,24 +23,6 @@ double Setting(const ParamBlock& params, int index) { return std::clamp(params[i
 CPointRecord RecordOf(const CStrokePath& path, int i) {
   return path.m_pRecords ? path.m_pRecords[i] : CPointRecord{};
 }
-
-// The length of the stroke holding i, for ascending i: measured once per stroke.
-class StrokeLengths {
- public:
-  explicit StrokeLengths(const CStrokePath& path) : path_(path) {}
-  double At(int i) {
-    if (i > end_) {
-      end_ = path_.FindStrokeEnd(i);
-      length_ = path_.StrokeLength(i);
-    }
-    return length_;
-  }
-
- private:
-  const CStrokePath& path_;
-  int end_ = -1;
-  double length_ = 0;
-};
 
 }  // namespace
 
@@ -85,10 +66,18 @@ int CStrokeWork::InterpolateCharacters(const CStrokePath& a, const CStrokePath& 
   const int phase = PhaseOf(p);
   const double t = p / 100.0;
   const int n = std::min({a.GetCount(), b.GetCount(), m_nCapacity});
-  // What the blend leaves alone (breaks, attributes, pressures, widths and the last
-  // record value) comes with the point from the character whose breaks it takes.
+  // Each slot starts as a new path's, whatever an earlier character left in it: the
+  // blend writes the points, three of the four record values and the breaks, which come
+  // from the character whose breaks the phase shows.
   const CStrokePath& breaks = p <= 50 ? a : b;
-  CopySlots(breaks, 0, 0, n);
+  for (int i = 0; i < n; ++i) {
+    m_pFlags[i] = breaks.m_pFlags[i];
+    m_pAttrs[i] = kAttrDefault;
+    m_pRecords[i] = CPointRecord{};
+    m_pWidths[i] = 0;
+    m_pLevels[i] = 0;
+    m_pPressure[i] = 0;
+  }
   m_nCount = n;
   if (m_pStrokeMarks) m_pStrokeMarks->Clear();
   const MorphBlend blend(m_param, n, t);
@@ -105,16 +94,13 @@ int CStrokeWork::InterpolateCharacters(const CStrokePath& a, const CStrokePath& 
 
   // The breaks of the other character, which this phase hides, mark the points where the
   // in-between stroke has grown past the tolerance against the shown character's stroke.
-  // Lengths are those of the strokes as interpolated, before any mark splits them.
+  // A mark starts a piece of its own for the stroke walks, so a later break of the same
+  // stroke is measured on the piece that is left.
   const CStrokePath& hidden = phase == 1 ? b : a;
-  StrokeLengths own(*this);
-  StrokeLengths shown(breaks);
   const double tolerance = m_param[kMorphStretchTolerance] / 10.0;
-  std::vector<int> stretched;
   for (int i = 1; i < n; ++i) {
     if (hidden.m_pFlags[i] == 0 || IsStrokeBoundary(i)) continue;
-    if (own.At(i) >= shown.At(i) * tolerance) stretched.push_back(i);
+    if (StrokeLength(i) >= breaks.StrokeLength(i) * tolerance) m_pFlags[i] = kFlagStretched;
   }
-  for (int i : stretched) m_pFlags[i] = kFlagStretched;
   return n;
 }

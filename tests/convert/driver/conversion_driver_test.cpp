@@ -264,8 +264,10 @@ TEST_F(ConversionTest, TheBrushVeinSetsTheResamplingSpacing) {
     float spacing;
     int count;
   };
-  const Case cases[] = {{0, 0, 13}, {1, 0.5f, 97}, {2, 0.5f, 97}, {3, 0.75f, 65}, {8, 2, 25}};
-  AddLine(*source, {0, 0}, {48, 0}, 12);
+  // The grouping into units leaves the spacing adaptive: a stroke 16 pixels long lies
+  // between 8 and 32 times every one of these spacings, so each is kept.
+  const Case cases[] = {{0, 0, 5}, {1, 0.5f, 33}, {2, 0.5f, 33}, {3, 0.75f, 22}, {8, 2, 9}};
+  AddLine(*source, {0, 0}, {16, 0}, 4);
   for (const Case& c : cases) {
     ParamBlock params = SlotDefaults(0);
     params[1] = c.vein;

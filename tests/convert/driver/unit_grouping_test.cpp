@@ -88,15 +88,21 @@ TEST_F(UnitGroupingTest, TheAnswerFitsTheCallersListAndThePathStaysAsItWas) {
   EXPECT_EQ(PointsOf(path), before);
 }
 
-TEST_F(UnitGroupingTest, AnEmptyPathGivesNoUnitsAndTheSpacingSwitchIsKept) {
+// The grouping leaves the adaptive spacing switched on, whatever it found, for the
+// resampling after it; its own copies are resampled evenly, so the units are the same.
+TEST_F(UnitGroupingTest, AnEmptyPathGivesNoUnitsAndTheSpacingSwitchIsOnAfterwards) {
   for (int active : {0, 1}) {
     gUnitPassActive = active;
     std::vector<int> out(2, -1);
     EXPECT_EQ(MarkStrokeStates(path, out), 1);
     EXPECT_EQ(out, (std::vector<int>{0, 0}));
+    EXPECT_EQ(gUnitPassActive, 1);
     AddStroke(path, {0, 0}, {60, 60});
+    AddStroke(path, {200, 0}, {260, 60});
+    gUnitPassActive = active;
     MarkStrokeStates(path, out);
-    EXPECT_EQ(gUnitPassActive, active);
+    EXPECT_EQ(out, (std::vector<int>{1, 1}));
+    EXPECT_EQ(gUnitPassActive, 1);
     EXPECT_FALSE(gMarkers.IsPosting());
     path.SetCount(0);
   }

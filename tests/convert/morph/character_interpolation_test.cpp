@@ -21,9 +21,10 @@ struct Records {
   bool operator==(const Records&) const = default;
 };
 
+// The three record values the blend writes.
 Records RecordsOf(const CStrokeWork& path) {
   Records r;
-  for (int i = 0; i < path.GetCount(); ++i) r.values.insert(r.values.end(), path.m_pRecords[i].v, path.m_pRecords[i].v + 4);
+  for (int i = 0; i < path.GetCount(); ++i) r.values.insert(r.values.end(), path.m_pRecords[i].v, path.m_pRecords[i].v + 3);
   return r;
 }
 
@@ -78,10 +79,31 @@ TEST_F(InterpolationTest, UpToHalfWayTheBreaksAreAsThenBs) {
   // The records blend slow out of A and slow into B: half-way at 50 %.
   EXPECT_FLOAT_EQ(out->m_pRecords[3].v[0], 0.0f);
   EXPECT_FLOAT_EQ(out->m_pRecords[3].v[2], 6.0f);
-  EXPECT_FLOAT_EQ(out->m_pRecords[3].v[3], 7.0f);  // not blended: A's, whose breaks it takes
   out->InterpolateCharacters(*a, *b, 51);
   EXPECT_EQ(FlagsOf(*out), FlagsOf(*b));
-  EXPECT_FLOAT_EQ(out->m_pRecords[3].v[3], 8.0f);
+}
+
+// The in-between character is a new one: what the blend does not write is a new path's,
+// neither A's nor B's nor what the path held before.
+TEST_F(InterpolationTest, WhatTheBlendDoesNotWriteIsANewPaths) {
+  a->m_pAttrs[4] = CStrokePath::kAttrSkip;
+  for (int i = 0; i < kCapacity; ++i) {
+    out->m_pAttrs[i] = CStrokePath::kAttrSkip;
+    out->m_pRecords[i].v[3] = 9.0f;
+    out->m_pWidths[i] = 7;
+    out->m_pLevels[i] = 3;
+    out->m_pPressure[i] = 55;
+  }
+  for (int percent : {0, 30, 70, 100}) {
+    ASSERT_EQ(out->InterpolateCharacters(*a, *b, percent), 20);
+    for (int i = 0; i < 20; ++i) {
+      EXPECT_EQ(out->m_pAttrs[i], CStrokePath::kAttrDefault) << percent << " " << i;
+      EXPECT_EQ(out->m_pRecords[i].v[3], CPointRecord{}.v[3]) << percent << " " << i;
+      EXPECT_EQ(out->m_pWidths[i], 0) << percent << " " << i;
+      EXPECT_EQ(out->m_pLevels[i], 0) << percent << " " << i;
+      EXPECT_EQ(out->m_pPressure[i], 0) << percent << " " << i;
+    }
+  }
 }
 
 TEST_F(InterpolationTest, ACharacterWithItselfStaysExactlyAsItIsAtAnyPercentage) {
@@ -153,23 +175,30 @@ TEST_F(InterpolationTest, AStrokeStretchedPastTheToleranceIsMarkedAtTheHiddenBre
   }
 }
 
-// Each hidden break is measured against the in-between stroke as a whole: a mark made at
-// one break does not shorten the stroke measured at the next. B jumps far after its first
-// third and barely after its second: from the first mark on, the stroke would be shorter
-// than A's, and the second break would go unmarked.
-TEST_F(InterpolationTest, EveryHiddenBreakOfAStretchedStrokeIsMeasuredOnTheWholeStroke) {
+// A mark starts a piece of the stroke for the stroke walks: the next hidden break of the
+// same stroke is measured on the piece from the mark on. B jumps far after its first
+// third and then barely: the piece after the first mark is shorter than A's stroke and
+// its break stays unmarked; a second far jump leaves it stretched, and marked.
+TEST_F(InterpolationTest, AHiddenBreakAfterAMarkIsMeasuredOnTheStrokeFromTheMarkOn) {
   auto single = std::make_unique<CStrokeWork>(kCapacity);
-  auto broken = std::make_unique<CStrokeWork>(kCapacity);
   AddLineStroke(*single, {0, 0}, {29, 0}, 29);
-  AddLineStroke(*broken, {0, 100}, {9, 100}, 9);
-  AddLineStroke(*broken, {1000, 100}, {1009, 100}, 9);
-  AddLineStroke(*broken, {1012, 100}, {1021, 100}, 9);
-  out->m_param[kMorphStretchTolerance] = 10;
-  out->InterpolateCharacters(*single, *broken, 30);
-  std::vector<int> expected(30, 0);
-  expected[0] = 1;
-  expected[10] = expected[20] = kFlagStretched;
-  EXPECT_EQ(FlagsOf(*out), expected);
+  struct Case {
+    float third;  // where B's third stroke starts
+    int flag20;
+  };
+  for (const Case& c : {Case{1012, 0}, Case{2000, kFlagStretched}}) {
+    auto broken = std::make_unique<CStrokeWork>(kCapacity);
+    AddLineStroke(*broken, {0, 100}, {9, 100}, 9);
+    AddLineStroke(*broken, {1000, 100}, {1009, 100}, 9);
+    AddLineStroke(*broken, {c.third, 100}, {c.third + 9, 100}, 9);
+    out->m_param[kMorphStretchTolerance] = 10;
+    out->InterpolateCharacters(*single, *broken, 30);
+    std::vector<int> expected(30, 0);
+    expected[0] = 1;
+    expected[10] = kFlagStretched;
+    expected[20] = c.flag20;
+    EXPECT_EQ(FlagsOf(*out), expected) << c.third;
+  }
 }
 
 // One point, settings far outside their ranges: every point stays between A and B.

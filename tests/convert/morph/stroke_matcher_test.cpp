@@ -200,6 +200,20 @@ TEST_F(StrokeMatcherTest, DivisionMarksAreHeldWithinThePathInAscendingOrder) {
   EXPECT_EQ(t.m_endIndex[4], outA->GetCount());
 }
 
+// Asked for divisions where neither pen jumps nor marks make any, the match pairs the
+// whole characters as one division rather than leaving both empty.
+TEST_F(StrokeMatcherTest, WithoutGapsOrMarksTheWholeCharactersAreOneDivision) {
+  AddLineStroke(*a, {0, 0}, {40, 0}, 8);
+  AddLineStroke(*a, {0, 30}, {40, 30}, 8);
+  AddLineStroke(*b, {0, 0}, {0, 90}, 3);
+  ASSERT_EQ(matcher.MatchByDivisions(*a, *b, kNoGapDistance, nullptr, nullptr), 1);
+  ASSERT_EQ(gDivisionTable.m_count, 1);
+  EXPECT_GT(a->GetCount(), 80);
+  EXPECT_EQ(a->GetCount(), b->GetCount());
+  EXPECT_EQ(gDivisionTable.m_endIndex[1], a->GetCount());
+  EXPECT_EQ(a->CountStrokes(), 2);
+}
+
 TEST_F(StrokeMatcherTest, MoreDivisionsThanTheTableHoldsAreRefused) {
   // Single-point strokes 5 pixels apart: every one opens a division at a gap of 1.
   for (int divisions : {kMaxDivisions, kMaxDivisions + 1}) {
