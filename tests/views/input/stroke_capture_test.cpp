@@ -3,6 +3,7 @@
 // stroke ends in every way it can.
 #include <QCoreApplication>
 #include <QLayout>
+#include <QScrollBar>
 #include <cmath>
 
 #include "core/document/tmb_doc.h"
@@ -326,6 +327,29 @@ TEST_F(StrokeCapture, TheStrokeShowsInTheWindowAtOnceAndInTheBackBufferWhenItEnd
   EXPECT_EQ(InkIn({0, 0, kPaperWidth, 95}), 0);
   EXPECT_EQ(InkIn({0, 140, kPaperWidth, kPaperHeight}), 0);
   EXPECT_EQ(InkIn({0, 0, 100, kPaperHeight}), 0);
+}
+
+// A stroke keeps the off-screen contexts prepared, and the view may scroll before the next
+// press: that stroke still joins the back buffer where it leaves the scrolled window,
+// there as where the window showed the paper before the scroll.
+TEST_F(StrokeCapture, AStrokeAfterAScrollJoinsTheBackBufferWhereItLeavesTheWindow) {
+  view->resize(300, 300);
+  view->layout()->activate();
+  QCoreApplication::sendPostedEvents();
+  const Point o = gDrawState.m_ptCanvasOrigin;
+  Rect client = view->ClientRectLogical();
+  const int top = client.top - o.y;
+  pen->Stroke({At(100, top + 60), At(150, top + 60)});
+  ASSERT_EQ(view->m_bOffscreen, 1);
+  QScrollBar* bar = view->area()->verticalScrollBar();
+  bar->setValue(bar->value() + 150);
+  ASSERT_EQ(view->m_bOffscreen, 1);
+  client = view->ClientRectLogical();
+  ASSERT_EQ(client.top - o.y, top + 150);
+  // From inside the window up past its top edge, into what it showed before the scroll.
+  const int x = 250;
+  pen->Stroke({At(x, top + 200), At(x, top + 160), At(x, top + 120), At(x, top + 80), At(x, top + 40)});
+  EXPECT_GT(InkIn({x - 5, top + 40, x + 40, top + 140}), 0);
 }
 
 TEST_F(StrokeCapture, AStrokeThatRunsOutOfTheWindowReachesTheBackBufferAllTheSame) {
