@@ -61,9 +61,11 @@ class CPreViewArea final : public tmb::ui::SurfaceScrollArea<CPre_View> {
     const tmb::Point device{at.x(), at.y()};
     switch (event.type()) {
       case QEvent::MouseButtonPress:
-      case QEvent::MouseButtonDblClick:
         if (event.button() == Qt::LeftButton) view_->OnLButtonDown(device);
         if (event.button() == Qt::RightButton) view_->OnRButtonDown(device);
+        break;
+      // The second press of a double click starts nothing: no selection, no menu.
+      case QEvent::MouseButtonDblClick:
         break;
       case QEvent::MouseButtonRelease:
         if (event.button() == Qt::LeftButton) view_->OnLButtonUp(device);

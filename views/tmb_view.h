@@ -473,7 +473,6 @@ class CTmbView : public tmb::ui::View, public COutlinePreviewView, public CPrint
   int32_t m_nSampleStep = 0;
   int32_t m_nSampleCount = 0;      // accepted samples since the log began
   int32_t m_bTabletOpen = 0;       // the view holds a reference to the tablet context
-  int32_t m_bCapacityWarning = 0;  // the stroke filled the record past the warning mark
   QCursor m_savedCursor;           // the cursor before the wait cursor
 
   // The registration panel's list box and push button, made by the registration.

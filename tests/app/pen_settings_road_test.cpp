@@ -15,7 +15,6 @@ TEST_F(PenSettingsRoad, AConfirmedPenDialogClearsThePendingStrokeOfBothWindows) 
   auto leavePending = [&] {
     for (CTmbView* v : views) {
       v->m_bStrokeActive = 2;
-      v->m_bCapacityWarning = 1;
       v->m_wLastSample = 1234;
       v->m_ptLast = {10, 20};
     }
@@ -29,7 +28,6 @@ TEST_F(PenSettingsRoad, AConfirmedPenDialogClearsThePendingStrokeOfBothWindows) 
   ASSERT_TRUE(frame()->ExecuteCommand(kCmdPenSettings));
   for (CTmbView* v : views) {
     EXPECT_EQ(v->m_bStrokeActive, 0);
-    EXPECT_EQ(v->m_bCapacityWarning, 0);
     EXPECT_EQ(v->m_wLastSample, 0);
     EXPECT_EQ(v->m_ptLast, (Point{0, 0}));
   }

@@ -125,6 +125,23 @@ TEST_F(PreViewTest, AClickLeavesNoFrameAndNoSelection) {
   EXPECT_TRUE(view->PrintSelection().IsEmpty());
 }
 
+TEST_F(PreViewTest, TheSecondPressOfADoubleClickStartsNoSelection) {
+  Open(700, 900);
+  PenEvents events(viewport(), clock);
+  const Point o = gDrawState.m_ptCanvasOrigin;
+  const QPoint first(100 + o.x, 100 + o.y);
+  events.Press(first);
+  events.Release(first);
+  // The second press, held and dragged: the drag selects nothing and leaves no frame.
+  events.DoubleClick(QPoint(102 + o.x, 101 + o.y));
+  EXPECT_EQ(view->m_nDrag, 0);
+  events.Move(QPoint(180 + o.x, 160 + o.y));
+  events.Release(QPoint(180 + o.x, 160 + o.y));
+  EXPECT_EQ(view->m_rcSelect, (Rect{100, 100, 100, 100}));
+  EXPECT_NE(view->m_nFrameShown, 1);
+  EXPECT_EQ(PixelsOffThePicture(), 0);
+}
+
 TEST_F(PreViewTest, ANarrowPreviewOpensAtItsStartAndAWideOneAtItsRightEnd) {
   const Point o = gDrawState.m_ptCanvasOrigin;
   const int paperAndMargins = kPaperWidth + 2 * o.x;

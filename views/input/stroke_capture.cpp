@@ -22,7 +22,7 @@ namespace {
 
 // A character holding more points than this takes no new stroke.
 constexpr int kStrokeStartLimit = 15998;
-// A stroke that leaves the character with more points than this warns at its end.
+// Every sample that leaves the character with more points than this is warned of.
 constexpr int kWarnPoints = 15000;
 // A sample may come this many milliseconds before the minimum interval has passed.
 constexpr int kSampleSlack = 8;
@@ -166,7 +166,6 @@ void CTmbView::BeginStroke(tmb::DeviceContext& /*dc*/, int x, int y) {
   if (!shown) return;
   CCharDataFull& rec = shown->m_char;
   m_rcDirty = {x, y, x, y};
-  m_bCapacityWarning = 0;
   SampleLogBeginStroke(rec);
   if (rec.m_nPoints >= kMaxCharPoints) return;
   if (shown->m_bUndoAtNextStroke) shown->SaveUndoCopy();
@@ -197,9 +196,10 @@ void CTmbView::AddStrokePoint(tmb::DeviceContext& dc, int x, int y, int final) {
   if (!rec.m_bEverySample && interval + kSampleSlack < gDrawState.m_nPenDelay) return;
   const int n = rec.m_nPoints;
   if (n >= kMaxCharPoints || n == 0) {
-    // The record is full: the stroke ends at its last point and the user is told.
-    m_bCapacityWarning = n != 0;
+    // The record is full: the stroke ends at its last point, and the sample that found no
+    // room is warned of as every sample past the mark is.
     FinishStroke(dc, x, y);
+    if (n != 0) ReportCharCapacity();
     return;
   }
   const int kind = m_bStrokeActive == 1 ? kSegmentFirst : final ? kSegmentLast : kSegmentInside;
@@ -211,7 +211,8 @@ void CTmbView::AddStrokePoint(tmb::DeviceContext& dc, int x, int y, int final) {
   StorePoint(*shown, x, y, CStrokePath::kFlagContinue);
   // The pressure read with a sample belongs to the point the new segment starts at.
   rec.m_pPressure[n - 1] = gDrawState.m_nPenPressure;
-  if (rec.m_nPoints > kWarnPoints) m_bCapacityWarning = 1;
+  // The sample stays stored, and the stroke goes on.
+  if (rec.m_nPoints > kWarnPoints) ReportCharCapacity();
   SampleLogSample(n, now, interval);
 }
 
@@ -235,7 +236,6 @@ void CTmbView::EndStroke(tmb::DeviceContext& dc, int /*x*/, int /*y*/) {
 
 void CTmbView::ClearPendingStroke() {
   m_bStrokeActive = 0;
-  m_bCapacityWarning = 0;
   m_nStartPackets = 0;
   m_wLastSample = 0;
   m_ptLast = {};
@@ -246,10 +246,4 @@ void CTmbView::FinishStroke(tmb::DeviceContext& dc, int x, int y) {
   m_bStrokeActive = 0;
   EndStroke(dc, x, y);
   DrainEndPackets();
-  // Told once per stroke, and only now: a message box during the stroke would take the
-  // release away from it.
-  if (m_bCapacityWarning) {
-    m_bCapacityWarning = 0;
-    ReportCharCapacity();
-  }
 }

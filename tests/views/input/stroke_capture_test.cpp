@@ -3,6 +3,7 @@
 // stroke ends in every way it can.
 #include <QCoreApplication>
 #include <QLayout>
+#include <QScrollBar>
 #include <cmath>
 
 #include "core/document/tmb_doc.h"
@@ -183,34 +184,48 @@ TEST_F(StrokeCapture, AFullCharacterTakesNoStrokeAndAStrokeEndsWhenTheRecordIsFu
   pen->Press(At(100, 100));
   ASSERT_EQ(view->m_bStrokeActive, 1);
   EXPECT_EQ(a.m_nPoints, 15999);
+  EXPECT_TRUE(messages.ids.empty()) << "the press itself warns of nothing";
   pen->Move(At(110, 100));
   EXPECT_EQ(a.m_nPoints, kMaxCharPoints);
-  // No box while the stroke runs.
-  EXPECT_TRUE(messages.ids.empty());
-  // The next sample finds the record full: the stroke ends there, and the user is told once.
+  EXPECT_EQ(messages.ids, std::vector<int>{62045});
+  // The next sample finds the record full: the stroke ends there, and it is warned of too.
   pen->Move(At(120, 100));
   EXPECT_EQ(view->m_bStrokeActive, 0);
   EXPECT_EQ(a.m_bStrokeEnded, 1);
-  EXPECT_EQ(messages.ids, std::vector<int>{62045});
+  EXPECT_EQ(messages.ids, (std::vector<int>{62045, 62045}));
   pen->Move(At(130, 100));
   pen->Move(At(140, 100));
   pen->Release(At(150, 100));
   EXPECT_EQ(a.m_nPoints, kMaxCharPoints);
   EXPECT_EQ(a.m_pPoints[kMaxCharPoints - 1], (Point{110, 100}));
-  EXPECT_EQ(messages.ids, std::vector<int>{62045});
+  EXPECT_EQ(messages.ids, (std::vector<int>{62045, 62045}));
 }
 
-TEST_F(StrokeCapture, AStrokePastTheWarningMarkWarnsOnceWhenItEnds) {
-  FillPoints(14999);
-  pen->Press(At(100, 100));
-  for (int x = 110; x <= 150; x += 10) pen->Move(At(x, 100));
-  EXPECT_EQ(a.m_nPoints, 15005);
+// Past 15,000 points every stored sample is warned of at once, with a beep; the sample
+// stays stored and the stroke goes on.
+TEST_F(StrokeCapture, EverySampleThatTakesTheCharacterPastTheWarningMarkIsWarnedOf) {
+  FillPoints(14998);
+  pen->Press(At(100, 100));  // 14,999 points
+  pen->Move(At(110, 100));   // 15,000: not past the mark
   EXPECT_TRUE(messages.ids.empty());
-  pen->Release(At(150, 100));
+  EXPECT_EQ(messages.beeps, 0);
+  pen->Move(At(120, 100));
   EXPECT_EQ(messages.ids, std::vector<int>{62045});
-  // Every further stroke warns again, once.
+  EXPECT_EQ(messages.beeps, 1);
+  EXPECT_EQ(view->m_bStrokeActive, 2);
+  for (int x = 130; x <= 150; x += 10) pen->Move(At(x, 100));
+  EXPECT_EQ(a.m_nPoints, 15004);
+  EXPECT_EQ(messages.CountOf(62045), 4);
+  pen->Release(At(150, 100));
+  EXPECT_EQ(a.m_nPoints, 15005);
+  EXPECT_EQ(messages.CountOf(62045), 5);
+  EXPECT_EQ(messages.beeps, 5);
+  EXPECT_EQ(view->m_bStrokeActive, 0);
+  EXPECT_EQ(a.m_pPoints[15004], (Point{150, 100}));
+  // A further stroke: nothing at its press, a warning for each of its samples.
   pen->Stroke({At(100, 200), At(110, 200), At(120, 200)});
-  EXPECT_EQ(messages.ids, (std::vector<int>{62045, 62045}));
+  EXPECT_EQ(messages.CountOf(62045), 8);
+  EXPECT_EQ(StrokeCount(a), 3);
 }
 
 TEST_F(StrokeCapture, ARightPressDuringAStrokeEndsItAndMergesItIntoTheBackBuffer) {
@@ -312,6 +327,29 @@ TEST_F(StrokeCapture, TheStrokeShowsInTheWindowAtOnceAndInTheBackBufferWhenItEnd
   EXPECT_EQ(InkIn({0, 0, kPaperWidth, 95}), 0);
   EXPECT_EQ(InkIn({0, 140, kPaperWidth, kPaperHeight}), 0);
   EXPECT_EQ(InkIn({0, 0, 100, kPaperHeight}), 0);
+}
+
+// A stroke keeps the off-screen contexts prepared, and the view may scroll before the next
+// press: that stroke still joins the back buffer where it leaves the scrolled window,
+// there as where the window showed the paper before the scroll.
+TEST_F(StrokeCapture, AStrokeAfterAScrollJoinsTheBackBufferWhereItLeavesTheWindow) {
+  view->resize(300, 300);
+  view->layout()->activate();
+  QCoreApplication::sendPostedEvents();
+  const Point o = gDrawState.m_ptCanvasOrigin;
+  Rect client = view->ClientRectLogical();
+  const int top = client.top - o.y;
+  pen->Stroke({At(100, top + 60), At(150, top + 60)});
+  ASSERT_EQ(view->m_bOffscreen, 1);
+  QScrollBar* bar = view->area()->verticalScrollBar();
+  bar->setValue(bar->value() + 150);
+  ASSERT_EQ(view->m_bOffscreen, 1);
+  client = view->ClientRectLogical();
+  ASSERT_EQ(client.top - o.y, top + 150);
+  // From inside the window up past its top edge, into what it showed before the scroll.
+  const int x = 250;
+  pen->Stroke({At(x, top + 200), At(x, top + 160), At(x, top + 120), At(x, top + 80), At(x, top + 40)});
+  EXPECT_GT(InkIn({x - 5, top + 40, x + 40, top + 140}), 0);
 }
 
 TEST_F(StrokeCapture, AStrokeThatRunsOutOfTheWindowReachesTheBackBufferAllTheSame) {
