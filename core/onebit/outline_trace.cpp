@@ -91,6 +91,8 @@ int FollowOutline(const CMonoBitmap& mask, int x, int y, const TracePoints& out,
     if (!points.Step(cur, k, kSteps)) return -1;
     // The search goes on from the neighbour after the one the step came from.
     k = FindInkStep(mask, kSteps, cur, k + 5);
+    // A start where two parts of the ink meet is passed on the way: the outline ends where
+    // it would set out again the way it first left.
     if (cur.x == start.x && cur.y == start.y && k == firstStep) break;
   }
   const tmb::Point last = points.last();
@@ -137,6 +139,8 @@ int TraceRegionOutlines(CMonoBitmap& border, tmb::DeviceContext* /*pDC*/, const 
   int count = 0;
   bool full = false;
   const tmb::Rect area = RegionWithin(border, {0, 0, border.m_width, border.m_height});
+  // Every store is checked, so the scan goes on while outlines fit: no places are kept in
+  // reserve, and only an outline that does not fit ends it.
   ForEachInkPixel(border, area, [&](int x, int y) {
     if (full || border.TestBit(x, y) || !IsContourStart(x, y, border, filled)) return;
     const int hole = !filled.TestBit(x, y - 1) && filled.TestBit(x, y + 1) ? 1 : 0;

@@ -48,7 +48,8 @@ void GrowAntiqueTexture(const CEffectDef& def, tmb::Surface* bitmap, const tmb::
   int reported = 0;
   for (int64_t step = 0; step < steps; ++step) {
     const int first = random.Next() % 8;
-    int best = -1, bestDistance = 765 + 1;
+    // Only a neighbour nearer the background than the farthest colour is a way to go.
+    int best = -1, bestDistance = 765;
     tmb::Colour bestColour = colour;
     for (int k = 0; k < 8; ++k) {
       const int d = (first + k) % 8;
@@ -62,9 +63,11 @@ void GrowAntiqueTexture(const CEffectDef& def, tmb::Surface* bitmap, const tmb::
         bestColour = c;
       }
     }
-    if (best < 0) break;  // a rectangle of one pixel
-    x += kRing[best][0];
-    y += kRing[best][1];
+    // Without a way the walk paints where it stands.
+    if (best >= 0) {
+      x += kRing[best][0];
+      y += kRing[best][1];
+    }
     const int pick = random.Next() % 20;
     if (pick >= 11) {
       colour = BlendColour(colour, bestColour, 50);

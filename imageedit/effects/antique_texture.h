@@ -10,8 +10,9 @@ class CEffectDef;
 
 // Grows the texture on bitmap over rect from its centre: width x height x value1[27] / 5
 // steps, each moving to the neighbour inside rect whose colour lies nearest the
-// background (colour1[54]) and painting it a blend of the last colour and that
-// neighbour's, a shade darker or lighter, or the last colour again. The first pixel is
+// background (colour1[54]), none when every one is as far as colours go (765), and
+// painting where it is a blend of the last colour and that neighbour's, a shade darker or
+// lighter, or the last colour again. The first pixel is
 // the light shade when light is set, else the dark one. Reports progress by tenths.
 void GrowAntiqueTexture(const CEffectDef& def, tmb::Surface* bitmap, const tmb::Rect& rect, int light);
 

@@ -102,12 +102,16 @@ int TraceSkeleton(CStrokePath& path, CMonoBitmap& mask, int left, int top, int r
   ForEachInkPixel(mask, area, [&](int x, int y) {
     if (full || mask.TestBit(x, y)) return;
     mask.SetBit(x, y, 1);
-    const int next = NextStep(mask, {x, y});
-    if (next < 0) return;  // a crumb left between junctions
     // The walk starts beside the pixel and ends beside it again: taken as a junction, the
-    // pixel opens and closes the ring.
+    // pixel opens and closes the ring. A pixel with no ink beside it, left between
+    // junctions, is its branch alone, from the junction next to it and back.
     junctions.push_back({x, y});
-    trace(x + kSteps[next].x, y + kSteps[next].y, kRingFlag);
+    const int next = NextStep(mask, {x, y});
+    if (next < 0) {
+      trace(x, y, kRingFlag);
+    } else {
+      trace(x + kSteps[next].x, y + kSteps[next].y, kRingFlag);
+    }
     junctions.pop_back();
   });
   return full ? -1 : strokes;

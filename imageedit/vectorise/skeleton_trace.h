@@ -18,6 +18,8 @@ int FollowSkeletonLine(CMonoBitmap& mask, int x, int y, std::span<tmb::Point> ou
 
 // Traces the skeleton in mask's region (left, top, right, bottom), which it consumes, into
 // path: a stroke (flag 1) per branch from an end (a pixel with one ink neighbour once the
-// junctions, pixels of more than two, are taken out), a stroke of flag 2 per ring. Returns the
-// number of strokes, or -1 when path filled up (the strokes that fitted stay).
+// junctions, pixels of more than two, are taken out), a stroke of flag 2 for each ring and
+// each pixel left without ink beside it (a dot alone, or a pixel between junctions from
+// the junction out and back). Returns the number of strokes, or -1 when path filled up
+// (the strokes that fitted stay).
 int TraceSkeleton(CStrokePath& path, CMonoBitmap& mask, int left, int top, int right, int bottom);

@@ -311,10 +311,12 @@ void CBmplView::OnMouseEvent(const QMouseEvent& event) {
       m_bButton = 0;
       if (event.button() == Qt::RightButton && !mono) TakeColourAt(view);
       break;
-    default:
-      if (m_bButton || (event.buttons() & Qt::LeftButton)) {
-        PaintPixelAt(view, (event.buttons() & Qt::RightButton) && mono);
-      }
+    default: {
+      // In monochrome mode a held right button paints white, also after a left release
+      // has cleared the button flag.
+      const bool rightPaints = (event.buttons() & Qt::RightButton) && mono;
+      if (m_bButton || (event.buttons() & Qt::LeftButton) || rightPaints) PaintPixelAt(view, rightPaints);
       break;
+    }
   }
 }

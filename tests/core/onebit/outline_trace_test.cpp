@@ -152,6 +152,51 @@ TEST_F(TraceImageRegionTest, NothingIsTracedOutsideTheRegionOrWithoutAPicture) {
   EXPECT_EQ(TraceImageRegion(&canvas.screen, nullptr, 0, 0, 60, 40), 0);
 }
 
+// An outline whose first pixel joins two parts of the ink passes that pixel twice: it
+// ends only where it would set out again the way it first left, so both parts are one
+// outline and none is traced a second time.
+TEST_F(TraceImageRegionTest, AnOutlineThroughItsFirstPixelTwiceIsTracedOnceWhole) {
+  tmb::Surface picture = Picture();
+  tmb::DeviceContext dc(&picture);
+  for (const Point p : {Point{24, 10}, Point{23, 11}, Point{25, 11}, Point{22, 12}, Point{23, 12}, Point{25, 12},
+                        Point{26, 12}}) {
+    dc.SetPixel(p.x, p.y, 0x000000);
+  }
+  const int n = TraceImageRegion(&canvas.screen, &picture, 0, 0, 60, 40);
+  ASSERT_EQ(Outlines(), 1);
+  EXPECT_EQ(n, Lite().m_nCount);
+  bool left = false, right = false;
+  for (int i = 0; i < n; ++i) {
+    left = left || Lite().m_pPoints[i] == Point{22, 12};
+    right = right || Lite().m_pPoints[i] == Point{26, 12};
+  }
+  EXPECT_TRUE(left && right) << "both parts on the one outline";
+  EXPECT_EQ(Lite().m_pPoints[0], (Point{24, 10}));
+  EXPECT_EQ(Lite().m_pPoints[n - 1], (Point{24, 10}));
+}
+
+// Every outline that fits in the lists is traced, however few places are left after it:
+// a trace that stopped early would leave the later ink without outlines and still count
+// as complete.
+TEST(TraceImageRegion, EveryOutlineThatFitsIsTraced) {
+  tmb::test::ScopedWorkCanvas canvas{200, 200, 6000};
+  tmb::Surface picture;
+  ASSERT_TRUE(picture.Create(200, 200, tmb::PixelFormat::kColour32));
+  picture.Fill(0xFFFFFF);
+  tmb::DeviceContext dc(&picture);
+  for (int j = 0; j < 10; ++j) {
+    for (int i = 0; i < 10; ++i) dc.FillSolidRect({5 + 19 * i, 5 + 19 * j, 17 + 19 * i, 17 + 19 * j}, 0x000000);
+  }
+  const int n = TraceImageRegion(&canvas.screen, &picture, 0, 0, 200, 200);
+  const CStrokePathLite& lite = *gTraceBuffer.m_pLite;
+  ASSERT_GT(n, 1000) << "past the capacity less 5,000 places";
+  EXPECT_EQ(n, lite.m_nCount);
+  int outlines = 0;
+  for (int i = 0; i < lite.m_nCount; ++i) outlines += lite.m_pFlags[i] == 1;
+  EXPECT_EQ(outlines, 100);
+  EXPECT_EQ(gTraceBuffer.m_holeFlags.m_nLength, 100);
+}
+
 TEST(IsContourStart, APixelWithoutBorderNeighboursStartsNothing) {
   MonoBlock border({".....", "..#..", "....."});
   MonoBlock filled(border);

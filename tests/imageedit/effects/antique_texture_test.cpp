@@ -51,6 +51,22 @@ TEST(AntiqueTexture, TheWalkStaysInItsRectangleAndRepeatsItself) {
   tmb::test::SavePictureForViewing(a.surface, "antique_texture_walk");
 }
 
+// On white paper, black neighbours lie as far from it as colours go (765): none is a way
+// to go, so the walk paints only the pixel it starts on.
+TEST(AntiqueTexture, NeighboursAsFarAsColoursGoLeaveTheWalkWhereItIs) {
+  CEffectDef def;
+  def.m_colour1[kEffectColourBack] = 0xFFFFFF;
+  def.m_value1[kEffectAntique] = 5;
+  tmb::test::Canvas c(20, 20, PixelFormat::kColour32, 0x000000);
+  GrowAntiqueTexture(def, &c.surface, {0, 0, 20, 20}, 0);
+  int changed = 0;
+  for (int y = 0; y < 20; ++y) {
+    for (int x = 0; x < 20; ++x) changed += c.surface.GetPixel(x, y) != 0x000000;
+  }
+  EXPECT_EQ(changed, 1);
+  EXPECT_NE(c.surface.GetPixel(10, 10), 0x000000u) << "the start, the centre";
+}
+
 TEST(AntiqueTexture, OnPlainPaperThePictureTakesTheTexture) {
   CEffectDef def;
   def.m_colour1[kEffectColourBack] = kPaper;

@@ -30,10 +30,30 @@ class TraceSkeletonTest : public ::testing::Test {
   std::unique_ptr<CStrokePath> path = std::make_unique<CStrokePath>(2000);
 };
 
-TEST_F(TraceSkeletonTest, AnIsolatedPixelGivesNoStroke) {
-  MonoBlock block({".....", "..#..", "....."});
-  EXPECT_EQ(Trace(block), 0);
-  EXPECT_EQ(path->GetCount(), 0);
+// What is left once the branches are walked starts a stroke of flag 2 each: a pixel
+// alone (a blot thinned to a dot) is a stroke of that one point, and one left between
+// junctions goes from the junction beside it out to the pixel and back, so that the short
+// arms of a T stay with its stem.
+TEST_F(TraceSkeletonTest, PixelsWithoutAnEndAreStrokesOfFlagTwo) {
+  using tmb::test::PathPoint;
+  using tmb::test::PointsOf;
+  MonoBlock dot({".....", "..#..", "....."});
+  EXPECT_EQ(Trace(dot), 1);
+  EXPECT_EQ(PointsOf(*path), (std::vector<PathPoint>{{2, 1, 2}}));
+  EXPECT_EQ(dot.Text(), MonoBlock({".....", ".....", "....."}).Text());
+
+  MonoBlock t({
+      ".......",
+      ".#####.",
+      "...#...",
+      "...#...",
+      "...#...",
+      ".......",
+  });
+  EXPECT_EQ(Trace(t), 3);
+  EXPECT_EQ(PointsOf(*path), (std::vector<PathPoint>{{3, 2, 1}, {3, 3, 0}, {3, 4, 0},  // the stem from its junction
+                                                     {2, 1, 2}, {1, 1, 0}, {2, 1, 0},
+                                                     {4, 1, 2}, {5, 1, 0}, {4, 1, 0}}));
 }
 
 TEST_F(TraceSkeletonTest, TheBranchesOfAForkMeetAtTheJunction) {
