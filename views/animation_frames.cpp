@@ -3,9 +3,7 @@
 #include <QAbstractScrollArea>
 
 #include "brush/render/brush_state.h"
-#include "core/canvas/bitmap_blits.h"
 #include "core/canvas/cell_order.h"
-#include "core/canvas/work_canvas.h"
 #include "core/document/tmb_doc.h"
 #include "core/record/char_data_full.h"
 #include "platform/ui/clipboard.h"
@@ -66,15 +64,15 @@ void CViewAnimationWindows::RefreshAfterFrame(int kind, CCharDataFull& frame, in
   CTmbView* view = CTmbView::ViewOfKind(kind);
   tmb::Surface* picture = view ? view->DrawingBitmap() : nullptr;
   CPre_View* preview = CPre_View::Instance();
-  if (picture && preview && !preview->m_bmpPreview.IsNull()) {
-    tmb::Surface& shown = preview->m_bmpPreview;
-    if (cellPreview) {
-      // Only the written cells, read row by row and laid down the columns from the right.
+  if (preview && !preview->m_bmpPreview.IsNull()) {
+    // Only the cell preview lays the frame into the preview: its written cells, read row
+    // by row and laid down the columns from the right. Otherwise the preview keeps what
+    // it holds.
+    if (cellPreview && picture) {
+      tmb::Surface& shown = preview->m_bmpPreview;
       shown.Fill(0xFFFFFF);
       CTmbDoc* doc = view->GetDocument();
       CopyCellsToVerticalOrder(shown, *picture, frame, doc ? &doc->m_work : nullptr);
-    } else {
-      CopyBitmapBlock(nullptr, &shown, 0, 0, gWorkCanvas.m_width, gWorkCanvas.m_height, picture, 0, 0);
     }
     preview->RedrawPreview();
     preview->area()->viewport()->repaint();
@@ -82,9 +80,11 @@ void CViewAnimationWindows::RefreshAfterFrame(int kind, CCharDataFull& frame, in
   if (view) view->RedrawSettingsPane();
 }
 
-bool CViewAnimationWindows::CopyFrameToClipboard(const tmb::Surface& frame, const tmb::Rect& canvas) {
+bool CViewAnimationWindows::CopyFrameToClipboard(const tmb::Surface& frame, const tmb::Rect& canvas,
+                                                 int cellPreview) {
   CPre_View* preview = CPre_View::Instance();
-  if (preview && !preview->m_bmpPreview.IsNull()) {
+  // Without the cell preview the preview holds an earlier picture, not this frame.
+  if (cellPreview && preview && !preview->m_bmpPreview.IsNull()) {
     if (!preview->CopyPictureToClipboard(canvas)) return false;
   } else {
     const QRect block(canvas.left, canvas.top, canvas.Width(), canvas.Height());

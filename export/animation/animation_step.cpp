@@ -139,7 +139,8 @@ int StepAnimationFrame(AnimationFrameView& view, tmb::DeviceContext& dc, int fra
   }
   AnimWindows().RefreshAfterFrame(kind, *out, cellPreview);
   LoadShapeSheetForKind(kind);
-  if (settings[kAnimClipboard] && !AnimWindows().CopyFrameToClipboard(view.Picture(), gPlaybackOutput.m_rcCanvas)) {
+  if (settings[kAnimClipboard] &&
+      !AnimWindows().CopyFrameToClipboard(view.Picture(), gPlaybackOutput.m_rcCanvas, cellPreview)) {
     return 0;
   }
   if (single) return 1;

@@ -618,8 +618,12 @@ TEST_F(AnimationSheet, EachFrameGoesToTheClipboardAndItsNoticeStopsTheRunWhenAsk
   EXPECT_FALSE(std::filesystem::exists(dir / "play_02.png"));
 }
 
+// Only the cell preview lays the frames into the preview window: then it takes the
+// written cells in vertical order. Without it the preview keeps its own picture, and each
+// frame sent to the clipboard is the frame itself, not that picture.
 TEST_F(AnimationSheet, TheCellPreviewLaysTheWrittenCellsIntoThePreviewInVerticalOrder) {
   ShowAndPaint();
+  MemoryClipboard clipboard;
   ASSERT_EQ(theApp.OpenWindowOfKind(kKindPreview), 1);
   QCoreApplication::processEvents();
   CPre_View* preview = CPre_View::Instance();
@@ -648,12 +652,27 @@ TEST_F(AnimationSheet, TheCellPreviewLaysTheWrittenCellsIntoThePreviewInVertical
     r.m_text[kTextAnimationName] = "cells";
   }
   SetBoth(kAnimFrames, 2);
+  SetBoth(kAnimClipboard, 1);
   const Rect leftTop{0, 0, 250, 250}, rightTop{250, 0, 500, 250};
+  auto sent = [](const QImage& image) {
+    Surface s;
+    EXPECT_TRUE(SurfaceFromImage(image, s));
+    return s;
+  };
 
+  // The preview holds a picture of its own, light enough to hold no ink.
+  preview->m_bmpPreview.Fill(0xC0E0F0);
+  const Surface before = CopyOfSurface(preview->m_bmpPreview);
+  for (int i = 0; i < 2; ++i) dialogs.Then([](ui::DialogWindow&) { return ui::kIdOk; });
   ASSERT_TRUE(ChooseMenu({"动画", "基本設定"}));
   Click(CAniBasePage::kShowButton);
-  EXPECT_GT(Ink(preview->m_bmpPreview, leftTop), 100) << "the whole frame, where it was written";
-  EXPECT_EQ(Ink(preview->m_bmpPreview, rightTop), 0);
+  EXPECT_TRUE(SamePixels(preview->m_bmpPreview, before)) << "the preview keeps its picture";
+  ASSERT_EQ(clipboard.images.size(), 2u);
+  for (const QImage& image : clipboard.images) {
+    const Surface picture = sent(image);
+    EXPECT_GT(Ink(picture, leftTop), 100) << "the frame, where it was written";
+    EXPECT_EQ(Ink(picture, rightTop), 0);
+  }
 
   // The image editor open with a picture of its own: its document holds no character, so
   // the cells are those of the frame drawn, taken from the frame's picture.
@@ -663,6 +682,8 @@ TEST_F(AnimationSheet, TheCellPreviewLaysTheWrittenCellsIntoThePreviewInVertical
   editor->editor().m_bmpWork.Fill(0x000000);
   frame()->ActivateViewOfKind(kKindDrawA, 0);
   SetBoth(kAnimCellPreview, 1);
+  clipboard.images.clear();
+  for (int i = 0; i < 2; ++i) dialogs.Then([](ui::DialogWindow&) { return ui::kIdOk; });
   ASSERT_TRUE(ChooseMenu({"动画", "基本設定"}));
   Click(CAniBasePage::kShowButton);
   SavePictureForViewing(preview->m_bmpPreview, "animation_cell_preview");
@@ -670,6 +691,11 @@ TEST_F(AnimationSheet, TheCellPreviewLaysTheWrittenCellsIntoThePreviewInVertical
   EXPECT_GT(Ink(preview->m_bmpPreview, rightTop), 100) << "the written cell is the first of the vertical order";
   EXPECT_LT(Ink(preview->m_bmpPreview, rightTop), 250 * 250 / 2) << "the frame's cell, not the editor's picture";
   EXPECT_EQ(Ink(preview->m_bmpPreview, leftTop), 0);
+  // The clipboard takes the cells as the preview lays them.
+  ASSERT_EQ(clipboard.images.size(), 2u);
+  const Surface cells = sent(clipboard.images.back());
+  EXPECT_GT(Ink(cells, rightTop), 100);
+  EXPECT_EQ(Ink(cells, leftTop), 0);
 }
 
 TEST_F(AnimationSheet, EveryPageFitsAScreenOf1024By768AndEachMenuItemOpensItsOwnPage) {
