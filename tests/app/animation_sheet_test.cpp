@@ -18,6 +18,8 @@
 #include <QToolButton>
 #include <QWindow>
 #include <QSplitter>
+#include <QStyle>
+#include <QStyleOptionSlider>
 
 #include <algorithm>
 #include <fstream>
@@ -774,6 +776,45 @@ TEST_F(AnimationSheet, EverySliderSitsBesideItsEdit) {
       EXPECT_TRUE(beside) << slider->objectName().toStdString() << " at " << s.x() << "," << s.y();
     }
   }
+}
+
+// The sliders of the motion, special-motion and font correction tabs give their edits the
+// place the thumb is let go at: the number stays while the thumb is dragged.
+TEST_F(AnimationSheet, ASliderDraggedGivesItsEditThePlaceItIsLetGoAt) {
+  ShowAndPaint();
+  const struct {
+    const char* item;
+    int slider, edit;
+  } cases[] = {{"基本設定", 409, 402}, {"特殊動作", 303, 304}, {"形状補正", 596, 597}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.item);
+    ASSERT_TRUE(ChooseMenu({"动画", c.item}));
+    QCoreApplication::processEvents();
+    auto* slider = qobject_cast<QSlider*>(ShownPage().Control(c.slider));
+    auto* edit = qobject_cast<QLineEdit*>(ShownPage().Control(c.edit));
+    ASSERT_TRUE(slider && edit);
+    QStyleOptionSlider option;
+    option.initFrom(slider);
+    option.orientation = slider->orientation();
+    option.minimum = slider->minimum();
+    option.maximum = slider->maximum();
+    option.sliderPosition = slider->sliderPosition();
+    option.sliderValue = slider->value();
+    option.subControls = QStyle::SC_All;
+    const QPoint grip =
+        slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider).center();
+    const QString before = edit->text();
+    const bool high = slider->value() > (slider->minimum() + slider->maximum()) / 2;
+    const QPoint to = grip + QPoint((high ? -1 : 1) * slider->width() / 3, 0);
+    QTest::mousePress(slider, Qt::LeftButton, {}, grip);
+    QTest::mouseMove(slider, to);
+    ASSERT_NE(slider->sliderPosition(), before.toInt()) << "the thumb was dragged";
+    EXPECT_EQ(edit->text(), before) << "the number stays while the thumb moves";
+    QTest::mouseRelease(slider, Qt::LeftButton, {}, to);
+    EXPECT_EQ(edit->text(), QString::number(slider->value()));
+    EXPECT_NE(edit->text(), before);
+  }
+  frame()->HideAnimationSheet();
 }
 
 // A frame count typed past its range is told by whichever button confirms the page, and
