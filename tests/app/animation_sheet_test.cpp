@@ -670,6 +670,7 @@ TEST_F(AnimationSheet, TheCellPreviewLaysTheWrittenCellsIntoThePreviewInVertical
   Click(CAniBasePage::kShowButton);
   EXPECT_TRUE(SamePixels(preview->m_bmpPreview, before)) << "the preview keeps its picture";
   ASSERT_EQ(clipboard.images.size(), 2u);
+  SavePictureForViewing(sent(clipboard.images.back()), "animation_clipboard_frame");
   for (const QImage& image : clipboard.images) {
     const Surface picture = sent(image);
     EXPECT_GT(Ink(picture, leftTop), 100) << "the frame, where it was written";

@@ -14,6 +14,7 @@
 #include "export/picture/picture_read_result.h"
 #include "export/picture/png_reader.h"
 #include "support/checking_tool.h"
+#include "support/picture_files.h"
 #include "support/recorded_character.h"
 #include "support/temp_dir.h"
 #include "views/view_fixture.h"
@@ -111,6 +112,7 @@ TEST_F(SheetPictures, EveryPictureOfASheetHoldsTheStrokesPastTheCharactersPoints
       }
     }
     EXPECT_GT(past, 0) << "ink beyond the points' box";
+    if (i == 0) SavePictureForViewing(picture, "sheet_picture_whole_paper");
   }
 }
 
