@@ -60,10 +60,11 @@ AnimationFrameView* CViewAnimationWindows::ViewOfKind(int kind) {
   return m_frame.get();
 }
 
-void CViewAnimationWindows::RefreshAfterFrame(int kind, CCharDataFull& frame, int cellPreview) {
+const tmb::Surface* CViewAnimationWindows::RefreshAfterFrame(int kind, CCharDataFull& frame, int cellPreview) {
   CTmbView* view = CTmbView::ViewOfKind(kind);
   tmb::Surface* picture = view ? view->DrawingBitmap() : nullptr;
   CPre_View* preview = CPre_View::Instance();
+  const tmb::Surface* cells = nullptr;
   if (preview && !preview->m_bmpPreview.IsNull()) {
     // Only the cell preview lays the frame into the preview: its written cells, read row
     // by row and laid down the columns from the right. Otherwise the preview keeps what
@@ -73,22 +74,22 @@ void CViewAnimationWindows::RefreshAfterFrame(int kind, CCharDataFull& frame, in
       shown.Fill(0xFFFFFF);
       CTmbDoc* doc = view->GetDocument();
       CopyCellsToVerticalOrder(shown, *picture, frame, doc ? &doc->m_work : nullptr);
+      cells = &shown;
     }
     preview->RedrawPreview();
     preview->area()->viewport()->repaint();
   }
   if (view) view->RedrawSettingsPane();
+  return cells;
 }
 
-bool CViewAnimationWindows::CopyFrameToClipboard(const tmb::Surface& frame, const tmb::Rect& canvas,
-                                                 int cellPreview) {
+bool CViewAnimationWindows::CopyFrameToClipboard(const tmb::Surface& picture, const tmb::Rect& canvas) {
   CPre_View* preview = CPre_View::Instance();
-  // Without the cell preview the preview holds an earlier picture, not this frame.
-  if (cellPreview && preview && !preview->m_bmpPreview.IsNull()) {
+  if (preview && &picture == &preview->m_bmpPreview) {
     if (!preview->CopyPictureToClipboard(canvas)) return false;
   } else {
     const QRect block(canvas.left, canvas.top, canvas.Width(), canvas.Height());
-    tmb::ui::Clipboard().SetImage(tmb::ui::ImageOfSurface(frame).copy(block));
+    tmb::ui::Clipboard().SetImage(tmb::ui::ImageOfSurface(picture).copy(block));
   }
   return m_clipboardNotice ? m_clipboardNotice() : true;
 }

@@ -27,16 +27,16 @@ class AnimationWindows {
   virtual AnimationFrameView* ViewOfKind(int /*kind*/) { return nullptr; }
   // After frame (the record window kind drew): with cellPreview the preview takes the
   // frame's written cells in vertical order; the preview and the window's settings pane
-  // are drawn again.
-  virtual void RefreshAfterFrame(int /*kind*/, CCharDataFull& /*frame*/, int /*cellPreview*/) {}
+  // are drawn again. Returns the preview's picture when it took the cells, else null.
+  virtual const tmb::Surface* RefreshAfterFrame(int /*kind*/, CCharDataFull& /*frame*/, int /*cellPreview*/) {
+    return nullptr;
+  }
   // The shape sheet shows the current drawing window's record again; its result.
   virtual int LoadShapeSheet() { return 0; }
-  // Puts the canvas block of the frame on the clipboard and tells the user: the preview's
-  // block where cellPreview laid the frame's cells, else that of frame (the picture last
-  // drawn). false when the user stops the animation there.
-  virtual bool CopyFrameToClipboard(const tmb::Surface& /*frame*/, const tmb::Rect& /*canvas*/, int /*cellPreview*/) {
-    return true;
-  }
+  // Puts the canvas block of picture (the frame as drawn, or the preview's picture of its
+  // cells) on the clipboard and tells the user; false when the user stops the animation
+  // there.
+  virtual bool CopyFrameToClipboard(const tmb::Surface& /*picture*/, const tmb::Rect& /*canvas*/) { return true; }
   // The main frame shows the animation sheet at page (a tab number; -1 keeps the tab).
   virtual void ShowAnimationSheet(int /*page*/) {}
 };

@@ -621,8 +621,9 @@ TEST_F(AnimationSheet, EachFrameGoesToTheClipboardAndItsNoticeStopsTheRunWhenAsk
 }
 
 // Only the cell preview lays the frames into the preview window: then it takes the
-// written cells in vertical order. Without it the preview keeps its own picture, and each
-// frame sent to the clipboard is the frame itself, not that picture.
+// written cells in vertical order, and the frame pictures and the clipboard take them from
+// there. Without it the preview keeps its own picture, and each frame written or sent to
+// the clipboard is the frame itself, not that picture.
 TEST_F(AnimationSheet, TheCellPreviewLaysTheWrittenCellsIntoThePreviewInVerticalOrder) {
   ShowAndPaint();
   MemoryClipboard clipboard;
@@ -655,10 +656,17 @@ TEST_F(AnimationSheet, TheCellPreviewLaysTheWrittenCellsIntoThePreviewInVertical
   }
   SetBoth(kAnimFrames, 2);
   SetBoth(kAnimClipboard, 1);
+  SetBoth(kAnimFrameFiles, 1);
+  SetBoth(kAnimFrameFormat, 1);  // PNG
   const Rect leftTop{0, 0, 250, 250}, rightTop{250, 0, 500, 250};
   auto sent = [](const QImage& image) {
     Surface s;
     EXPECT_TRUE(SurfaceFromImage(image, s));
+    return s;
+  };
+  auto written = [this] {
+    Surface s;
+    EXPECT_TRUE(SurfaceFromImage(QImage(QString::fromStdString((dir / "cells_02.png").string())), s));
     return s;
   };
 
@@ -671,8 +679,7 @@ TEST_F(AnimationSheet, TheCellPreviewLaysTheWrittenCellsIntoThePreviewInVertical
   EXPECT_TRUE(SamePixels(preview->m_bmpPreview, before)) << "the preview keeps its picture";
   ASSERT_EQ(clipboard.images.size(), 2u);
   SavePictureForViewing(sent(clipboard.images.back()), "animation_clipboard_frame");
-  for (const QImage& image : clipboard.images) {
-    const Surface picture = sent(image);
+  for (const Surface& picture : {sent(clipboard.images[0]), sent(clipboard.images[1]), written()}) {
     EXPECT_GT(Ink(picture, leftTop), 100) << "the frame, where it was written";
     EXPECT_EQ(Ink(picture, rightTop), 0);
   }
@@ -694,11 +701,12 @@ TEST_F(AnimationSheet, TheCellPreviewLaysTheWrittenCellsIntoThePreviewInVertical
   EXPECT_GT(Ink(preview->m_bmpPreview, rightTop), 100) << "the written cell is the first of the vertical order";
   EXPECT_LT(Ink(preview->m_bmpPreview, rightTop), 250 * 250 / 2) << "the frame's cell, not the editor's picture";
   EXPECT_EQ(Ink(preview->m_bmpPreview, leftTop), 0);
-  // The clipboard takes the cells as the preview lays them.
+  // The clipboard and the frame picture take the cells as the preview lays them.
   ASSERT_EQ(clipboard.images.size(), 2u);
-  const Surface cells = sent(clipboard.images.back());
-  EXPECT_GT(Ink(cells, rightTop), 100);
-  EXPECT_EQ(Ink(cells, leftTop), 0);
+  for (const Surface& cells : {sent(clipboard.images.back()), written()}) {
+    EXPECT_GT(Ink(cells, rightTop), 100);
+    EXPECT_EQ(Ink(cells, leftTop), 0);
+  }
 }
 
 TEST_F(AnimationSheet, EveryPageFitsAScreenOf1024By768AndEachMenuItemOpensItsOwnPage) {
