@@ -3,9 +3,7 @@
 #include <QAbstractScrollArea>
 
 #include "brush/render/brush_state.h"
-#include "core/canvas/bitmap_blits.h"
 #include "core/canvas/cell_order.h"
-#include "core/canvas/work_canvas.h"
 #include "core/document/tmb_doc.h"
 #include "core/record/char_data_full.h"
 #include "platform/ui/clipboard.h"
@@ -62,33 +60,36 @@ AnimationFrameView* CViewAnimationWindows::ViewOfKind(int kind) {
   return m_frame.get();
 }
 
-void CViewAnimationWindows::RefreshAfterFrame(int kind, CCharDataFull& frame, int cellPreview) {
+const tmb::Surface* CViewAnimationWindows::RefreshAfterFrame(int kind, CCharDataFull& frame, int cellPreview) {
   CTmbView* view = CTmbView::ViewOfKind(kind);
   tmb::Surface* picture = view ? view->DrawingBitmap() : nullptr;
   CPre_View* preview = CPre_View::Instance();
-  if (picture && preview && !preview->m_bmpPreview.IsNull()) {
-    tmb::Surface& shown = preview->m_bmpPreview;
-    if (cellPreview) {
-      // Only the written cells, read row by row and laid down the columns from the right.
+  const tmb::Surface* cells = nullptr;
+  if (preview && !preview->m_bmpPreview.IsNull()) {
+    // Only the cell preview lays the frame into the preview: its written cells, read row
+    // by row and laid down the columns from the right. Otherwise the preview keeps what
+    // it holds.
+    if (cellPreview && picture) {
+      tmb::Surface& shown = preview->m_bmpPreview;
       shown.Fill(0xFFFFFF);
       CTmbDoc* doc = view->GetDocument();
       CopyCellsToVerticalOrder(shown, *picture, frame, doc ? &doc->m_work : nullptr);
-    } else {
-      CopyBitmapBlock(nullptr, &shown, 0, 0, gWorkCanvas.m_width, gWorkCanvas.m_height, picture, 0, 0);
+      cells = &shown;
     }
     preview->RedrawPreview();
     preview->area()->viewport()->repaint();
   }
   if (view) view->RedrawSettingsPane();
+  return cells;
 }
 
-bool CViewAnimationWindows::CopyFrameToClipboard(const tmb::Surface& frame, const tmb::Rect& canvas) {
+bool CViewAnimationWindows::CopyFrameToClipboard(const tmb::Surface& picture, const tmb::Rect& canvas) {
   CPre_View* preview = CPre_View::Instance();
-  if (preview && !preview->m_bmpPreview.IsNull()) {
+  if (preview && &picture == &preview->m_bmpPreview) {
     if (!preview->CopyPictureToClipboard(canvas)) return false;
   } else {
     const QRect block(canvas.left, canvas.top, canvas.Width(), canvas.Height());
-    tmb::ui::Clipboard().SetImage(tmb::ui::ImageOfSurface(frame).copy(block));
+    tmb::ui::Clipboard().SetImage(tmb::ui::ImageOfSurface(picture).copy(block));
   }
   return m_clipboardNotice ? m_clipboardNotice() : true;
 }

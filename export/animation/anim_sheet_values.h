@@ -1,4 +1,4 @@
-// The values of the animation sheet's five pages, kept apart from their windows so that
+// The values of the animation sheet's six pages, kept apart from their windows so that
 // the copies between them and a record's parameters run and test without a display.
 // Texts are UTF-8 here; the record keeps them as code page 932 bytes.
 #pragma once

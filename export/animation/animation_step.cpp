@@ -137,17 +137,19 @@ int StepAnimationFrame(AnimationFrameView& view, tmb::DeviceContext& dc, int fra
     gAnimAborted = 1;
     return -1;
   }
-  AnimWindows().RefreshAfterFrame(kind, *out, cellPreview);
+  // The frame's picture for the clipboard and the outputs: the preview's, where the cell
+  // preview laid the frame's cells in vertical order. Otherwise the preview holds an
+  // earlier picture, and the frame goes as it was drawn.
+  const tmb::Surface* cells = AnimWindows().RefreshAfterFrame(kind, *out, cellPreview);
+  const tmb::Surface& picture = cells ? *cells : view.Picture();
   LoadShapeSheetForKind(kind);
-  if (settings[kAnimClipboard] && !AnimWindows().CopyFrameToClipboard(view.Picture(), gPlaybackOutput.m_rcCanvas)) {
-    return 0;
-  }
+  if (settings[kAnimClipboard] && !AnimWindows().CopyFrameToClipboard(picture, gPlaybackOutput.m_rcCanvas)) return 0;
   if (single) return 1;
   passes = std::max(passes, 1);
   int number = frame + frames * pass;
   const int count = frames * passes + (passes >= 2 ? 2 : 0);
   if (passes > 1 && pass == passes - 1) number += 2;
-  if (gPlaybackOutput.SaveFrameImage(out->m_param, frame, frames, number, count, dc, view.Picture()) < 0) return -1;
+  if (gPlaybackOutput.SaveFrameImage(out->m_param, frame, frames, number, count, dc, picture) < 0) return -1;
   // The frame's outline went into the path sequence as it was drawn; its colours follow,
   // and the run's movie keeps it as its next picture.
   if (settings[kAnimSwf]) {

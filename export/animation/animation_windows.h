@@ -25,14 +25,18 @@ class AnimationWindows {
   virtual ~AnimationWindows() = default;
   // The drawing view of window kind (0 A, 2 B, -1 the current one); null when none.
   virtual AnimationFrameView* ViewOfKind(int /*kind*/) { return nullptr; }
-  // After frame (the record window kind drew): the preview shows it, with cellPreview its
-  // written cells in vertical order, and the window's settings pane is drawn again.
-  virtual void RefreshAfterFrame(int /*kind*/, CCharDataFull& /*frame*/, int /*cellPreview*/) {}
+  // After frame (the record window kind drew): with cellPreview the preview takes the
+  // frame's written cells in vertical order; the preview and the window's settings pane
+  // are drawn again. Returns the preview's picture when it took the cells, else null.
+  virtual const tmb::Surface* RefreshAfterFrame(int /*kind*/, CCharDataFull& /*frame*/, int /*cellPreview*/) {
+    return nullptr;
+  }
   // The shape sheet shows the current drawing window's record again; its result.
   virtual int LoadShapeSheet() { return 0; }
-  // Puts the canvas block of frame (the picture last drawn) on the clipboard and tells
-  // the user; false when the user stops the animation there.
-  virtual bool CopyFrameToClipboard(const tmb::Surface& /*frame*/, const tmb::Rect& /*canvas*/) { return true; }
+  // Puts the canvas block of picture (the frame as drawn, or the preview's picture of its
+  // cells) on the clipboard and tells the user; false when the user stops the animation
+  // there.
+  virtual bool CopyFrameToClipboard(const tmb::Surface& /*picture*/, const tmb::Rect& /*canvas*/) { return true; }
   // The main frame shows the animation sheet at page (a tab number; -1 keeps the tab).
   virtual void ShowAnimationSheet(int /*page*/) {}
 };

@@ -27,5 +27,6 @@ class CAniBasePage : public CAniPage {
 
  protected:
   std::vector<tmb::ui::Binding> PageBindings() override;
+  void OnInitDialog() override { WriteSlidersOnRelease(); }
   void OnPageNotify(int id, tmb::ui::Notify code) override;
 };

@@ -1,5 +1,7 @@
 #include "export/sheet/ani_page.h"
 
+#include <QSlider>
+
 CAniPage::CAniPage(int templateId, const std::string& caption, int pageIndex, CAniSheetValues& values)
     : PropertyPage(templateId, caption), m_values(values), m_nPageIndex(pageIndex) {}
 
@@ -37,4 +39,8 @@ void CAniPage::HideControls(std::initializer_list<int> ids) {
   for (int id : ids) {
     if (QWidget* control = Control(id)) control->hide();
   }
+}
+
+void CAniPage::WriteSlidersOnRelease() {
+  for (QSlider* slider : findChildren<QSlider*>()) slider->setTracking(false);
 }

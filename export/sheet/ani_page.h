@@ -46,6 +46,9 @@ class CAniPage : public tmb::ui::PropertyPage {
   virtual void OnPageNotify(int /*id*/, tmb::ui::Notify) {}
   // Hides the controls of ids.
   void HideControls(std::initializer_list<int> ids);
+  // The page's sliders give their edits a new value when the thumb is let go or a step
+  // is taken, not at every move of a drag.
+  void WriteSlidersOnRelease();
 
   CAniSheetValues& m_values;
 

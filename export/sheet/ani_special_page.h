@@ -13,4 +13,5 @@ class CAniBasePage2 : public CAniPage {
 
  protected:
   std::vector<tmb::ui::Binding> PageBindings() override;
+  void OnInitDialog() override { WriteSlidersOnRelease(); }
 };

@@ -18,4 +18,5 @@ class CAnimateFont : public CAniPage {
 
  protected:
   std::vector<tmb::ui::Binding> PageBindings() override;
+  void OnInitDialog() override { WriteSlidersOnRelease(); }
 };

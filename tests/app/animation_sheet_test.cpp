@@ -18,6 +18,8 @@
 #include <QToolButton>
 #include <QWindow>
 #include <QSplitter>
+#include <QStyle>
+#include <QStyleOptionSlider>
 
 #include <algorithm>
 #include <fstream>
@@ -618,8 +620,13 @@ TEST_F(AnimationSheet, EachFrameGoesToTheClipboardAndItsNoticeStopsTheRunWhenAsk
   EXPECT_FALSE(std::filesystem::exists(dir / "play_02.png"));
 }
 
+// Only the cell preview lays the frames into the preview window: then it takes the
+// written cells in vertical order, and the frame pictures and the clipboard take them from
+// there. Without it the preview keeps its own picture, and each frame written or sent to
+// the clipboard is the frame itself, not that picture.
 TEST_F(AnimationSheet, TheCellPreviewLaysTheWrittenCellsIntoThePreviewInVerticalOrder) {
   ShowAndPaint();
+  MemoryClipboard clipboard;
   ASSERT_EQ(theApp.OpenWindowOfKind(kKindPreview), 1);
   QCoreApplication::processEvents();
   CPre_View* preview = CPre_View::Instance();
@@ -648,12 +655,34 @@ TEST_F(AnimationSheet, TheCellPreviewLaysTheWrittenCellsIntoThePreviewInVertical
     r.m_text[kTextAnimationName] = "cells";
   }
   SetBoth(kAnimFrames, 2);
+  SetBoth(kAnimClipboard, 1);
+  SetBoth(kAnimFrameFiles, 1);
+  SetBoth(kAnimFrameFormat, 1);  // PNG
   const Rect leftTop{0, 0, 250, 250}, rightTop{250, 0, 500, 250};
+  auto sent = [](const QImage& image) {
+    Surface s;
+    EXPECT_TRUE(SurfaceFromImage(image, s));
+    return s;
+  };
+  auto written = [this] {
+    Surface s;
+    EXPECT_TRUE(SurfaceFromImage(QImage(QString::fromStdString((dir / "cells_02.png").string())), s));
+    return s;
+  };
 
+  // The preview holds a picture of its own, light enough to hold no ink.
+  preview->m_bmpPreview.Fill(0xC0E0F0);
+  const Surface before = CopyOfSurface(preview->m_bmpPreview);
+  for (int i = 0; i < 2; ++i) dialogs.Then([](ui::DialogWindow&) { return ui::kIdOk; });
   ASSERT_TRUE(ChooseMenu({"动画", "基本設定"}));
   Click(CAniBasePage::kShowButton);
-  EXPECT_GT(Ink(preview->m_bmpPreview, leftTop), 100) << "the whole frame, where it was written";
-  EXPECT_EQ(Ink(preview->m_bmpPreview, rightTop), 0);
+  EXPECT_TRUE(SamePixels(preview->m_bmpPreview, before)) << "the preview keeps its picture";
+  ASSERT_EQ(clipboard.images.size(), 2u);
+  SavePictureForViewing(sent(clipboard.images.back()), "animation_clipboard_frame");
+  for (const Surface& picture : {sent(clipboard.images[0]), sent(clipboard.images[1]), written()}) {
+    EXPECT_GT(Ink(picture, leftTop), 100) << "the frame, where it was written";
+    EXPECT_EQ(Ink(picture, rightTop), 0);
+  }
 
   // The image editor open with a picture of its own: its document holds no character, so
   // the cells are those of the frame drawn, taken from the frame's picture.
@@ -663,6 +692,8 @@ TEST_F(AnimationSheet, TheCellPreviewLaysTheWrittenCellsIntoThePreviewInVertical
   editor->editor().m_bmpWork.Fill(0x000000);
   frame()->ActivateViewOfKind(kKindDrawA, 0);
   SetBoth(kAnimCellPreview, 1);
+  clipboard.images.clear();
+  for (int i = 0; i < 2; ++i) dialogs.Then([](ui::DialogWindow&) { return ui::kIdOk; });
   ASSERT_TRUE(ChooseMenu({"动画", "基本設定"}));
   Click(CAniBasePage::kShowButton);
   SavePictureForViewing(preview->m_bmpPreview, "animation_cell_preview");
@@ -670,6 +701,12 @@ TEST_F(AnimationSheet, TheCellPreviewLaysTheWrittenCellsIntoThePreviewInVertical
   EXPECT_GT(Ink(preview->m_bmpPreview, rightTop), 100) << "the written cell is the first of the vertical order";
   EXPECT_LT(Ink(preview->m_bmpPreview, rightTop), 250 * 250 / 2) << "the frame's cell, not the editor's picture";
   EXPECT_EQ(Ink(preview->m_bmpPreview, leftTop), 0);
+  // The clipboard and the frame picture take the cells as the preview lays them.
+  ASSERT_EQ(clipboard.images.size(), 2u);
+  for (const Surface& cells : {sent(clipboard.images.back()), written()}) {
+    EXPECT_GT(Ink(cells, rightTop), 100);
+    EXPECT_EQ(Ink(cells, leftTop), 0);
+  }
 }
 
 TEST_F(AnimationSheet, EveryPageFitsAScreenOf1024By768AndEachMenuItemOpensItsOwnPage) {
@@ -748,6 +785,45 @@ TEST_F(AnimationSheet, EverySliderSitsBesideItsEdit) {
       EXPECT_TRUE(beside) << slider->objectName().toStdString() << " at " << s.x() << "," << s.y();
     }
   }
+}
+
+// The sliders of the motion, special-motion and font correction tabs give their edits the
+// place the thumb is let go at: the number stays while the thumb is dragged.
+TEST_F(AnimationSheet, ASliderDraggedGivesItsEditThePlaceItIsLetGoAt) {
+  ShowAndPaint();
+  const struct {
+    const char* item;
+    int slider, edit;
+  } cases[] = {{"基本設定", 409, 402}, {"特殊動作", 303, 304}, {"形状補正", 596, 597}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.item);
+    ASSERT_TRUE(ChooseMenu({"动画", c.item}));
+    QCoreApplication::processEvents();
+    auto* slider = qobject_cast<QSlider*>(ShownPage().Control(c.slider));
+    auto* edit = qobject_cast<QLineEdit*>(ShownPage().Control(c.edit));
+    ASSERT_TRUE(slider && edit);
+    QStyleOptionSlider option;
+    option.initFrom(slider);
+    option.orientation = slider->orientation();
+    option.minimum = slider->minimum();
+    option.maximum = slider->maximum();
+    option.sliderPosition = slider->sliderPosition();
+    option.sliderValue = slider->value();
+    option.subControls = QStyle::SC_All;
+    const QPoint grip =
+        slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider).center();
+    const QString before = edit->text();
+    const bool high = slider->value() > (slider->minimum() + slider->maximum()) / 2;
+    const QPoint to = grip + QPoint((high ? -1 : 1) * slider->width() / 3, 0);
+    QTest::mousePress(slider, Qt::LeftButton, {}, grip);
+    QTest::mouseMove(slider, to);
+    ASSERT_NE(slider->sliderPosition(), before.toInt()) << "the thumb was dragged";
+    EXPECT_EQ(edit->text(), before) << "the number stays while the thumb moves";
+    QTest::mouseRelease(slider, Qt::LeftButton, {}, to);
+    EXPECT_EQ(edit->text(), QString::number(slider->value()));
+    EXPECT_NE(edit->text(), before);
+  }
+  frame()->HideAnimationSheet();
 }
 
 // A frame count typed past its range is told by whichever button confirms the page, and

@@ -14,6 +14,7 @@
 #include "export/picture/picture_read_result.h"
 #include "export/picture/png_reader.h"
 #include "support/checking_tool.h"
+#include "support/picture_files.h"
 #include "support/recorded_character.h"
 #include "support/temp_dir.h"
 #include "views/view_fixture.h"
@@ -78,6 +79,40 @@ TEST_F(SheetPictures, TheConversionTypesSheetWithGifOnWritesFivePngsAndAGifOfThe
     }
     EXPECT_EQ(differing, 0);
     EXPECT_GT(ink, 1000);
+  }
+}
+
+// Every picture of a sheet is the whole paper: the brush draws past the character's
+// outermost points, and an area grown only to hold the points' box would cut those
+// strokes off at its right and bottom edges.
+TEST_F(SheetPictures, EveryPictureOfASheetHoldsTheStrokesPastTheCharactersPoints) {
+  TempDir dir;
+  a.m_text[kTextFolder] = dir.path().string();
+  a.m_text[kTextAnimationName] = "edges";
+  Rect points;
+  a.GetBoundRect(points);
+  ASSERT_LT(points.right, kPaperWidth - 40);
+  ASSERT_LT(points.bottom, kPaperHeight - 40);
+  EXPECT_TRUE(view->RunCommand(33136));
+  EXPECT_TRUE(messages.ids.empty());
+  DeviceContext dc = DeviceContext::CompatibleWith(nullptr);
+  for (int i = 0; i < 5; ++i) {
+    SCOPED_TRACE(i);
+    Surface picture;
+    ASSERT_TRUE(picture.Create(kPaperWidth, kPaperHeight, PixelFormat::kColour32));
+    Size size;
+    const std::filesystem::path png = dir / ("edges_0" + std::to_string(i + 1) + ".png");
+    ASSERT_EQ(ReadPngFile(&dc, png.string(), &size, &picture), kPictureRead);
+    ASSERT_EQ(size.cx, kPaperWidth);
+    ASSERT_EQ(size.cy, kPaperHeight);
+    int past = 0;
+    for (int y = 0; y < kPaperHeight; ++y) {
+      for (int x = 0; x < kPaperWidth; ++x) {
+        if (x >= points.right || y >= points.bottom) past += picture.GetPixel(x, y) != kWhite ? 1 : 0;
+      }
+    }
+    EXPECT_GT(past, 0) << "ink beyond the points' box";
+    if (i == 0) SavePictureForViewing(picture, "sheet_picture_whole_paper");
   }
 }
 

@@ -321,10 +321,11 @@ class RecordingWindows final : public AnimationWindows {
  public:
   RecordingWindows() { SetAnimationWindows(this); }
   ~RecordingWindows() override { SetAnimationWindows(nullptr); }
-  void RefreshAfterFrame(int kind, CCharDataFull& frame, int cellPreview) override {
+  const tmb::Surface* RefreshAfterFrame(int kind, CCharDataFull& frame, int cellPreview) override {
     kinds.push_back(kind);
     cellPreviews.push_back(cellPreview);
     points.push_back(frame.m_nPoints);
+    return nullptr;
   }
   std::vector<int> kinds, cellPreviews, points;
 };
