@@ -89,8 +89,10 @@ void CMainFrame::RegisterFileCommands() {
     SendToViewOfKind(kKindImageEditor, kCmdOpenPicture);
   });
   OnCommand(kCmdExportPicture, [this] { ExportActivePicture(); });
-  OnCommand(kCmdSendRegion, [this] { SendImageToClipboard(PictureSourceKind(), 0); });
-  OnCommand(kCmdSendWhole, [this] { SendImageToClipboard(PictureSourceKind(), 1); });
+  // The Edit menu's sends take the current drawing window's picture whichever window is
+  // in front: the preview has sends of its own, and the editor's are in its menu.
+  OnCommand(kCmdSendRegion, [] { SendImageToClipboard(kKindCurrentDraw, 0); });
+  OnCommand(kCmdSendWhole, [] { SendImageToClipboard(kKindCurrentDraw, 1); });
   OnCommand(kCmdSendPreviewRegion, [] { SendImageToClipboard(kKindPreview, 0); });
   OnCommand(kCmdSendPreviewWhole, [] { SendImageToClipboard(kKindPreview, 1); });
   for (const ViewCommand& c : kPictureCommands) {
