@@ -1,8 +1,6 @@
 // The main window's File menu: character files, the basic settings, exit and help, the
 // print settings and the road of print and print preview through the current drawing
 // window, and the picture commands that the image editor's and preview's views take.
-#include <QToolBar>
-
 #include "app/dummy_doc.h"
 #include "app/frame_command_helpers.h"
 #include "app/kind_lookup.h"
@@ -75,14 +73,6 @@ void CMainFrame::RegisterFileCommands() {
   }
   OnCommand(tmb::kCmdFilePrint, [this] { PrintThroughDrawingWindow(tmb::kCmdFramePrint); });
   OnCommand(tmb::kCmdFilePrintPreview, [this] { PrintThroughDrawingWindow(tmb::kCmdFramePrintPreview); });
-  OnCommand(tmb::kCmdHideBar, [this] {
-    m_bBarHiddenForPreview = m_wndToolBar && m_wndToolBar->isVisible();
-    if (m_bBarHiddenForPreview) m_wndToolBar->hide();
-  });
-  OnCommand(tmb::kCmdShowBar, [this] {
-    if (m_bBarHiddenForPreview && m_wndToolBar) m_wndToolBar->show();
-    m_bBarHiddenForPreview = false;
-  });
 
   OnCommand(kCmdOpenPicture, [this] {
     ActivateViewOfKind(kKindImageEditor, 0);
