@@ -1,8 +1,6 @@
 // The main window's File menu: character files, the basic settings, exit and help, the
 // print settings and the road of print and print preview through the current drawing
 // window, and the picture commands that the image editor's and preview's views take.
-#include <QToolBar>
-
 #include "app/dummy_doc.h"
 #include "app/frame_command_helpers.h"
 #include "app/kind_lookup.h"
@@ -75,22 +73,16 @@ void CMainFrame::RegisterFileCommands() {
   }
   OnCommand(tmb::kCmdFilePrint, [this] { PrintThroughDrawingWindow(tmb::kCmdFramePrint); });
   OnCommand(tmb::kCmdFilePrintPreview, [this] { PrintThroughDrawingWindow(tmb::kCmdFramePrintPreview); });
-  OnCommand(tmb::kCmdHideBar, [this] {
-    m_bBarHiddenForPreview = m_wndToolBar && m_wndToolBar->isVisible();
-    if (m_bBarHiddenForPreview) m_wndToolBar->hide();
-  });
-  OnCommand(tmb::kCmdShowBar, [this] {
-    if (m_bBarHiddenForPreview && m_wndToolBar) m_wndToolBar->show();
-    m_bBarHiddenForPreview = false;
-  });
 
   OnCommand(kCmdOpenPicture, [this] {
     ActivateViewOfKind(kKindImageEditor, 0);
     SendToViewOfKind(kKindImageEditor, kCmdOpenPicture);
   });
   OnCommand(kCmdExportPicture, [this] { ExportActivePicture(); });
-  OnCommand(kCmdSendRegion, [this] { SendImageToClipboard(PictureSourceKind(), 0); });
-  OnCommand(kCmdSendWhole, [this] { SendImageToClipboard(PictureSourceKind(), 1); });
+  // The Edit menu's sends take the current drawing window's picture whichever window is
+  // in front: the preview has sends of its own, and the editor's are in its menu.
+  OnCommand(kCmdSendRegion, [] { SendImageToClipboard(kKindCurrentDraw, 0); });
+  OnCommand(kCmdSendWhole, [] { SendImageToClipboard(kKindCurrentDraw, 1); });
   OnCommand(kCmdSendPreviewRegion, [] { SendImageToClipboard(kKindPreview, 0); });
   OnCommand(kCmdSendPreviewWhole, [] { SendImageToClipboard(kKindPreview, 1); });
   for (const ViewCommand& c : kPictureCommands) {

@@ -41,7 +41,7 @@ std::vector<tmb::ui::Binding> CSettingFileDlg::Bindings() {
   using namespace tmb::ui;
   return {
       Label(100, "文字部分を持たない設定値のみのデータです。"),
-      ActionButton(kReplaceButton, kReplaceAction, "設定 (現在の文字を消去してこの設定値にする)"),
+      ActionButton(kReplaceButton, kReplaceAction, "設定"),
   };
 }
 

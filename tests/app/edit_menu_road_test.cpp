@@ -12,6 +12,7 @@
 #include "app/kind_lookup.h"
 #include "app/tmb_document.h"
 #include "core/canvas/work_canvas.h"
+#include "imageedit/view/clipboard_pictures.h"
 #include "support/char_file_fixture.h"
 #include "support/file_bytes.h"
 #include "support/manual_clock.h"
@@ -264,6 +265,50 @@ TEST_F(EditMenuRoad, SendingTheFramesPartWithoutAFrameSaysSoAndTheWholeGoesToThe
   mouse->Release(InWindow(200, 140));
   button->click();
   EXPECT_EQ(clipboard.image.size(), QSize(160, 100));
+  EXPECT_TRUE(messages.ids.empty());
+}
+
+// The Edit menu's sends and the toolbar's take the current drawing window's picture,
+// also while the preview or the image editor is the window in front.
+TEST_F(EditMenuRoad, TheSendsTakeTheCurrentDrawingWindowWhicheverWindowIsInFront) {
+  StartShown();
+  MemoryClipboard clipboard;
+  WriteStroke(60, 60);
+  ASSERT_TRUE(ChooseMenuItem(bar(), {"编辑", "编辑模式"}));
+  mouse->Press(InWindow(40, 40));
+  mouse->Move(InWindow(100, 100));
+  mouse->Move(InWindow(200, 140));
+  mouse->Release(InWindow(200, 140));
+  CTmbView* a = CTmbView::ViewOfKind(kKindDrawA);
+  const QImage windowA = ImageFromSurface(*a->BackBuffer(), {0, 0, gWorkCanvas.m_width, gWorkCanvas.m_height});
+  ASSERT_FALSE(windowA.isNull());
+  const struct Road {
+    const char* window;
+    std::function<bool()> show;
+    int kind;
+  } roads[] = {
+      {"preview", [this] { return ChooseMenuItem(bar(), {"窗口", "ﾌﾟﾚﾋﾞｭｰｳｨﾝﾄﾞｳ", "表示"}); }, kKindPreview},
+      {"image editor", [this] { return ChooseMenuItem(bar(), {"窗口", "編集ｳｨﾝﾄﾞｳ", "表示"}); }, kKindImageEditor},
+  };
+  for (const Road& road : roads) {
+    SCOPED_TRACE(road.window);
+    frame()->ActivateViewOfKind(kKindDrawA, 0);
+    ASSERT_TRUE(road.show());
+    ASSERT_EQ(frame()->GetActiveViewKind(), road.kind);
+    frame()->UpdateAllActions();
+    clipboard.image = QImage();
+    QToolButton* button = ButtonOfCommand(frame()->toolBar(), 32967);
+    ASSERT_TRUE(button && button->isEnabled());
+    button->click();
+    EXPECT_EQ(clipboard.image.size(), QSize(160, 100));
+    EXPECT_EQ(clipboard.image.convertToFormat(windowA.format()), windowA.copy(40, 40, 160, 100));
+    if (road.kind == kKindPreview) {
+      // The preview carries the drawing windows' menu.
+      clipboard.image = QImage();
+      ASSERT_TRUE(ChooseMenuItem(bar(), {"编辑", "剪贴板", "发送(全部)"}));
+      EXPECT_EQ(clipboard.image.convertToFormat(windowA.format()), windowA);
+    }
+  }
   EXPECT_TRUE(messages.ids.empty());
 }
 

@@ -7,7 +7,9 @@
 #include <QTest>
 #include <QToolButton>
 #include <cstdlib>
+#include <functional>
 #include <map>
+#include <vector>
 
 #include "app/app_fixture.h"
 #include "app/kind_lookup.h"
@@ -16,6 +18,7 @@
 #include "resources/menus.h"
 #include "resources/string_table.h"
 #include "resources/toolbars.h"
+#include "support/ui/menu_path.h"
 #include "support/ui/toolbar_button.h"
 #include "views/tmb_view.h"
 
@@ -115,6 +118,38 @@ TEST_F(ToolbarRoad, OnePressOfTheSheetsCentringButtonCentresTheSheet) {
     QCoreApplication::processEvents();
     EXPECT_EQ(sheet->frameGeometry(), first) << "the second press moves it no more";
   }
+}
+
+// A print preview, from the toolbar, from a drawing window's menu or from the image
+// editor's, leaves the main window's toolbar where it was, while it is up and after.
+TEST_F(ToolbarRoad, APrintPreviewLeavesTheToolbarShown) {
+  QToolBar* toolbar = frame()->toolBar();
+  ASSERT_TRUE(toolbar->isVisible());
+  const std::function<bool()> roads[] = {
+      [this] {
+        QToolButton* button = Button(kCmdFilePrintPreview);
+        if (!button) return false;
+        button->click();
+        return true;
+      },
+      [this] { return ChooseMenuItem(frame()->menuBar(), {"文件", "打印预览"}); },
+      [this] {
+        return ChooseMenuItem(frame()->menuBar(), {"窗口", "編集ｳｨﾝﾄﾞｳ", "表示"}) &&
+               ChooseMenuItem(frame()->menuBar(), {"画像ﾌｧｲﾙ", "印刷プレビュー"});
+      },
+  };
+  for (const auto& road : roads) {
+    SCOPED_TRACE(&road - roads);
+    const int before = printing.previews;
+    std::vector<bool> shownDuring;
+    printing.whileShown = [&] { shownDuring.push_back(toolbar->isVisible()); };
+    ASSERT_TRUE(road());
+    EXPECT_EQ(printing.previews, before + 1);
+    EXPECT_EQ(shownDuring, std::vector<bool>{true});
+    EXPECT_TRUE(toolbar->isVisible());
+  }
+  printing.whileShown = nullptr;
+  EXPECT_TRUE(messages.ids.empty());
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // The dialogs from the menus of the started application: the standard settings, the
 // copies between the windows, the settings-value file question and the typeface option.
+#include <QAbstractButton>
 #include <filesystem>
+#include <utility>
 
 #include "app/app_fixture.h"
 #include "app/dialogs/conv_option_dialog.h"
@@ -83,6 +85,11 @@ TEST_F(DialogCommands, ASettingsOnlyFileAsksAndItsSetButtonErasesThePoints) {
     a.m_param[kBrushParam] = 5;
     dialogs.shown.clear();
     dialogs.Then([&](ui::DialogWindow& d) {
+      // Its two answers by their own words.
+      for (auto [id, label] : {std::pair{int(ui::kIdOk), "変換表示"}, std::pair{135, "設定"}}) {
+        auto* button = qobject_cast<QAbstractButton*>(d.Control(id));
+        EXPECT_TRUE(button && button->text() == QString::fromUtf8(label)) << id;
+      }
       if (c.button == 0) return ui::kIdCancel;
       if (c.button == ui::kIdOk) return ScriptedDialogs::PressOk(d);
       ScriptedDialogs::Click(d, c.button);

@@ -5,6 +5,7 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrinter>
+#include <functional>
 #include <string>
 
 #include "platform/ui/print_service.h"
@@ -24,6 +25,7 @@ class ScriptedPrinting final : public ui::PrintService {
   }
   void ShowPreview(QPrinter& printer, const std::function<void(QPrinter*)>& paint) override {
     ++previews;
+    if (whileShown) whileShown();
     if (previewPath.empty()) return;
     ToPdf(printer, previewPath);
     paint(&printer);
@@ -33,6 +35,8 @@ class ScriptedPrinting final : public ui::PrintService {
   std::string previewPath;  // where the preview paints; empty: closed without painting
   int choices = 0;
   int previews = 0;
+  // Runs while a preview is up, before it paints.
+  std::function<void()> whileShown;
 
  private:
   // An A4 page without margins: about 2,480 x 3,508 pixels at 300 dpi.
