@@ -18,8 +18,9 @@ namespace tmb::test {
 
 class RoadAnswers final : public MessageService, public FileChooser, public ui::DialogRunner {
  public:
-  // The paths a file dialog may be answered with: an open dialog's or a save dialog's.
-  using Offer = std::function<std::vector<std::string>(bool save)>;
+  // The paths a file dialog may be answered with: an open dialog's or a save dialog's,
+  // for the files its choice asks for.
+  using Offer = std::function<std::vector<std::string>(bool save, const FileChoice& choice)>;
   // A dialog of one template answered: the dialog's result (kIdOk, kIdCancel).
   using DialogAnswer = std::function<int(ui::DialogWindow&)>;
 
@@ -42,14 +43,15 @@ class RoadAnswers final : public MessageService, public FileChooser, public ui::
   bool ChooseFolder(const std::string& start, std::string& path, const std::string& title) override;
   int Run(ui::DialogWindow& dialog) override;
 
-  // The account of the step under way; the path a save dialog of the step was answered
-  // with; the file dialogs shown since the road began.
+  // The account of the step under way; the paths a save and an open dialog of the step
+  // were answered with; the file dialogs shown since the road began.
   std::string notes;
   std::string savedByName;
+  std::string openedByName;
   int fileQuestions = 0;
 
  private:
-  bool ChooseFile(bool save, std::string& path);
+  bool ChooseFile(bool save, const FileChoice& choice, std::string& path);
 
   std::mt19937& random_;
   Offer offer_;
