@@ -935,7 +935,6 @@ class FileRoadWalk : public AppTest, public ::testing::WithParamInterface<int> {
       RoadAnswers& a = *road->answers;
       a.notes.clear();
       a.savedByName.clear();
-      a.openedByName.clear();
       road->seen.clear();
       road->asked = false;
       road->typed.clear();
@@ -978,7 +977,7 @@ class FileRoadWalk : public AppTest, public ::testing::WithParamInterface<int> {
   MemoryClipboard clipboard;
 };
 
-TEST_P(FileRoadWalk, NoFileTakesAnotherFilesStrokesAndTheTitleNamesWhatASaveWrites) {
+TEST_P(FileRoadWalk, NoFileTakesAnotherFilesStrokesTheTitleNamesWhatASaveWritesAndPicturesGoUnderTheNamesSeen) {
   const int first = GetParam() * kRoadsPerShard;
   const char* only = std::getenv("TMB_WALK_SEED");
   bool started = false;
