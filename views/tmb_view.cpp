@@ -117,7 +117,11 @@ void CTmbView::OnViewportResized() {
   Invalidate();
 }
 
-void CTmbView::OnScrolled() { Invalidate(); }
+void CTmbView::OnScrolled() {
+  // The list's text box lies on the paper and goes with it.
+  if (ShowsRegistrationPanel()) PlacePanelTextBox();
+  Invalidate();
+}
 
 void CTmbView::ScrollBy(tmb::DeviceContext& dc, int bar, int delta) {
   QScrollBar* scroll = bar == 0 ? m_pArea->horizontalScrollBar() : m_pArea->verticalScrollBar();

@@ -225,6 +225,8 @@ class CTmbView : public tmb::ui::View, public COutlinePreviewView, public CPrint
   void ShowRegistrationPanel(int state);
   // The registration panel is up on this window (it lives on window A's paper only).
   bool ShowsRegistrationPanel() const;
+  // A text list's box over the list's place on the paper, where the window shows it now.
+  void PlacePanelTextBox();
   // The writing box, made the first time, takes the document's settings.
   void PrepareWritingBox();
   void DrawRegistrationPanel(tmb::DeviceContext& dc);

@@ -191,6 +191,8 @@ void CTmbView::RefreshAfterLoad() {
   }
   m_pArea->horizontalScrollBar()->setValue(m_pArea->horizontalScrollBar()->maximum());
   m_pArea->verticalScrollBar()->setValue(0);
+  // The character is painted where the window shows the paper now.
+  OnPrepareDC(dc);
   RedrawSettingsPane();
   PaintCharacterView(dc);
 }

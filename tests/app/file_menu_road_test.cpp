@@ -6,18 +6,22 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QScrollBar>
 #include <QTimer>
 #include <algorithm>
 #include <filesystem>
 #include <vector>
 
 #include "app/app_fixture.h"
+#include "app/dialogs/file_select_dialog.h"
 #include "app/kind_lookup.h"
 #include "app/tmb_document.h"
 #include "brush/render/brush_state.h"
 #include "brush/render/converted_drawing.h"
+#include "core/file/file_select.h"
 #include "imageedit/view/bmp_view_window.h"
 #include "platform/ui/file_chooser_dialogs.h"
+#include "support/char_file_fixture.h"
 #include "support/checking_tool.h"
 #include "support/file_bytes.h"
 #include "support/picture_files.h"
@@ -26,6 +30,7 @@
 #include "support/temp_dir.h"
 #include "support/ui/menu_path.h"
 #include "views/tmb_view.h"
+#include "views/tmb_view_area.h"
 
 namespace tmb::test {
 namespace {
@@ -103,6 +108,59 @@ TEST_F(FileMenuRoad, AnOldCharacterFileOpenedFromTheMenuIsShownInWindowA) {
     const Rect shown{o.x - client.left, o.y - client.top, o.x - client.left + back.width(), o.y - client.top + 300};
     EXPECT_GT(CountInk(view->windowSurface(), shown), 1000);
   }
+}
+
+// A file opened into window A alone (文件 > 选项, A->A) while the window, smaller than the
+// paper, is scrolled down it: the view opens on the paper's top right, and shows the
+// file's character there where the paper lies, as the back buffer holds it, not where it
+// lay before the view scrolled.
+TEST_F(FileMenuRoad, AFileOpenedIntoAScrolledWindowIsShownWhereThePaperLies) {
+  const std::string path = (dir / "stripes.wdf").string();
+  auto stripes = [](CCharData& record) {
+    std::vector<WdfPoint> points;
+    for (int y = 40; y < 720; y += 60) {
+      for (int x = 20; x <= 480; x += 20) points.push_back({x, y, x == 20 ? 1 : 0, -1});
+    }
+    SetPoints(record, points);
+  };
+  ASSERT_TRUE(WriteCharacterFile(path, stripes, stripes));
+  StartShown();
+  dialogs.Then([](ui::DialogWindow& d) {
+    ScriptedDialogs::Click(d, CFileSelectDlg::kModeRadio + kSelectAtoA);
+    return ScriptedDialogs::PressOk(d);
+  });
+  ASSERT_TRUE(ChooseMenuItem(bar(), {"文件", "选项"}));
+  CFrame_View* a = FrameOfKind(kKindDrawA);
+  ASSERT_TRUE(a);
+  a->resize(380, 420);
+  QCoreApplication::processEvents();
+  CTmbView* view = ViewOf(kKindDrawA);
+  QScrollBar* down = view->area()->verticalScrollBar();
+  ASSERT_GT(down->maximum(), 100) << "the paper is taller than the window";
+  down->setValue(100);
+  QCoreApplication::processEvents();
+  chooser.Next(path);
+  ASSERT_TRUE(ChooseMenuItem(bar(), {"文件", "打开"}));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(down->value(), 0);
+  const Surface& shown = view->windowSurface();
+  SavePictureForViewing(shown, "scrolled_window_after_an_open");
+  const Surface& back = gBrushStates[0].m_bitmap;
+  ASSERT_GT(CountInk(back, back.Bounds()), 5000) << "the strokes of the file are on the paper";
+  const Point o = gDrawState.m_ptCanvasOrigin;
+  const Rect client = view->ClientRectLogical();
+  int paper = 0, elsewhere = 0;
+  for (int py = 0; py < shown.height(); ++py) {
+    for (int px = 0; px < shown.width(); ++px) {
+      const Point at{px + client.left - o.x, py + client.top - o.y};
+      if (!back.Bounds().Contains(at)) continue;
+      ++paper;
+      elsewhere += shown.GetPixel(px, py) != back.GetPixel(at.x, at.y);
+    }
+  }
+  EXPECT_GT(paper, 10000);
+  EXPECT_EQ(elsewhere, 0) << "pixels of the paper shown other than the paper holds";
+  EXPECT_TRUE(messages.ids.empty());
 }
 
 // The same grid in a block of sub-revision 10 (stroke pictures and scaled road off), with

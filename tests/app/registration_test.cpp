@@ -410,6 +410,52 @@ TEST_F(Registration, ThePromptSaysAllAreRegisteredOnlyWhenEveryListedCharacterHa
   EXPECT_TRUE(messages.ids.empty());
 }
 
+// The list's text box lies on the paper with the panel: in a window A smaller than the
+// paper, scrolled as the user drags its scroll bars, the text box goes with the panel, so
+// a click on 二 where the panel shows the list makes 二 current, and the confirm saves
+// the writing under 二, the character the prompt then names.
+TEST_F(Registration, TheListsTextBoxGoesWithThePaperWhenWindowAScrolls) {
+  const std::filesystem::path list = dir / "list.txt";
+  WriteBytes(list, {0x88, 0xEA, 0x93, 0xF1, 0x8E, 0x4F});  // 一二三 in Shift-JIS
+  ASSERT_TRUE(StartWith("/t \"" + list.string() + "\" /d \"" + pictures.string() + "\""));
+  CFrame_View* a = FrameOfKind(kKindDrawA);
+  ASSERT_TRUE(a);
+  a->showNormal();
+  a->resize(380, 420);
+  QCoreApplication::processEvents();
+  ASSERT_EQ(Panel().Prompt(), "「 一 」を書き込んでください   ");
+  // The panel's text box at the list's place, kept inside the panel's frame.
+  const Rect l = Panel().m_rcList, p = Panel().m_rcPanel;
+  const Point box{std::max(l.left, p.left + 1), std::max(l.top, p.top + 1)};
+  QWidget* viewport = view->area()->viewport();
+  QScrollBar* across = view->area()->horizontalScrollBar();
+  QScrollBar* down = view->area()->verticalScrollBar();
+  ASSERT_GT(across->maximum(), 60);
+  across->setValue(across->maximum() - 60);
+  down->setValue(20);
+  QCoreApplication::processEvents();
+  // Where 二 stands on the paper, and what the pointer meets there in the window.
+  QTextCursor second = view->m_edit->textCursor();
+  second.setPosition(1);
+  const QRect inBox = view->m_edit->cursorRect(second).translated(view->m_edit->viewport()->pos());
+  const QPoint at = At(box) + QPoint(inBox.left() + 3, inBox.center().y());
+  ASSERT_TRUE(viewport->rect().contains(at)) << "二 shows in the window";
+  QWidget* met = viewport->childAt(at);
+  if (met) {
+    QTest::mouseClick(met, Qt::LeftButton, {}, met->mapFrom(viewport, at));
+  } else {
+    pen->Press(at);
+    pen->Release(at);
+  }
+  EXPECT_EQ(Panel().Prompt(), "「 二 」を書き込んでください   ");
+  const FolderFiles before = FilesUnder(pictures);
+  WriteCross();
+  PressButton(0);
+  EXPECT_EQ(FilesWritten(before, FilesUnder(pictures)), std::vector<std::string>{"__二.bmp"});
+  EXPECT_TRUE(dialogs.shown.empty());
+  EXPECT_TRUE(messages.ids.empty());
+}
+
 // The boxes of a wide list as the pointer goes over them: the box moved onto is olive,
 // the current one among them; released on, a box becomes the current one and shows blue
 // while the pointer stays on it, and the next box moved onto is olive again.

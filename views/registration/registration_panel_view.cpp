@@ -100,13 +100,7 @@ void CTmbView::ShowRegistrationPanel(int state) {
     if (panel.m_bWide) {
       m_edit->hide();
     } else {
-      // The list's place, kept inside the panel's frame, which it would cover as wide.
-      const tmb::Rect p = OnWindow(panel.m_rcPanel);
-      const tmb::Rect l = OnWindow(panel.m_rcList);
-      const tmb::Rect r{std::max(l.left, p.left + 1), std::max(l.top, p.top + 1), std::min(l.right, p.right - 1),
-                        std::min(l.bottom, p.bottom - 1)};
-      m_edit->setGeometry(r.left - m_pArea->horizontalScrollBar()->value(),
-                          r.top - m_pArea->verticalScrollBar()->value(), r.Width(), r.Height());
+      PlacePanelTextBox();
       m_edit->setFont(tmb::ui::ToQFont(panel.m_fontPanel));
       m_edit->show();
     }
@@ -137,6 +131,18 @@ void CTmbView::PrepareWritingBox() {
 }
 
 bool CTmbView::ShowsRegistrationPanel() const { return m_nKind == kKindDrawA && Panel().m_bShown; }
+
+void CTmbView::PlacePanelTextBox() {
+  if (!m_edit) return;
+  const CRegistrationPanel& panel = Panel();
+  // The list's place, kept inside the panel's frame, which it would cover as wide.
+  const tmb::Rect p = OnWindow(panel.m_rcPanel);
+  const tmb::Rect l = OnWindow(panel.m_rcList);
+  const tmb::Rect r{std::max(l.left, p.left + 1), std::max(l.top, p.top + 1), std::min(l.right, p.right - 1),
+                    std::min(l.bottom, p.bottom - 1)};
+  m_edit->setGeometry(r.left - m_pArea->horizontalScrollBar()->value(), r.top - m_pArea->verticalScrollBar()->value(),
+                      r.Width(), r.Height());
+}
 
 void CTmbView::CreatePanelFonts(tmb::DeviceContext& dc) {
   CRegistrationPanel& panel = Panel();

@@ -48,9 +48,9 @@ int RoadAnswers::Show(int id, const std::string&, int style) {
   return answer;
 }
 
-bool RoadAnswers::ChooseFile(bool save, std::string& path) {
+bool RoadAnswers::ChooseFile(bool save, const FileChoice& choice, std::string& path) {
   ++fileQuestions;
-  const std::vector<std::string> offered = offer_(save);
+  const std::vector<std::string> offered = offer_(save, choice);
   // A cancel is as likely as any one of the names.
   const int k = Pick(int(offered.size()) + 1);
   const char* dialog = save ? "save dialog" : "open dialog";
@@ -64,9 +64,9 @@ bool RoadAnswers::ChooseFile(bool save, std::string& path) {
   return true;
 }
 
-bool RoadAnswers::OpenFile(const FileChoice&, std::string& path) { return ChooseFile(false, path); }
+bool RoadAnswers::OpenFile(const FileChoice& choice, std::string& path) { return ChooseFile(false, choice, path); }
 
-bool RoadAnswers::SaveFile(const FileChoice&, std::string& path) { return ChooseFile(true, path); }
+bool RoadAnswers::SaveFile(const FileChoice& choice, std::string& path) { return ChooseFile(true, choice, path); }
 
 bool RoadAnswers::ChooseFolder(const std::string&, std::string&, const std::string&) {
   Note("folder dialog: cancelled");

@@ -18,8 +18,9 @@ namespace tmb::test {
 
 class RoadAnswers final : public MessageService, public FileChooser, public ui::DialogRunner {
  public:
-  // The paths a file dialog may be answered with: an open dialog's or a save dialog's.
-  using Offer = std::function<std::vector<std::string>(bool save)>;
+  // The paths a file dialog may be answered with: an open dialog's or a save dialog's,
+  // for the files its choice asks for.
+  using Offer = std::function<std::vector<std::string>(bool save, const FileChoice& choice)>;
   // A dialog of one template answered: the dialog's result (kIdOk, kIdCancel).
   using DialogAnswer = std::function<int(ui::DialogWindow&)>;
 
@@ -49,7 +50,7 @@ class RoadAnswers final : public MessageService, public FileChooser, public ui::
   int fileQuestions = 0;
 
  private:
-  bool ChooseFile(bool save, std::string& path);
+  bool ChooseFile(bool save, const FileChoice& choice, std::string& path);
 
   std::mt19937& random_;
   Offer offer_;
