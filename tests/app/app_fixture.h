@@ -19,12 +19,15 @@
 #include "core/state/draw_state.h"
 #include "core/state/start_globals.h"
 #include "core/store/held_strokes.h"
+#include "export/picture/picture_file_writer.h"
+#include "imageedit/view/bmp_view_window.h"
 #include "platform/service/profile.h"
 #include "support/scripted_chooser.h"
 #include "support/scripted_colour_chooser.h"
 #include "support/scripted_machine.h"
 #include "support/scripted_messages.h"
 #include "support/temp_dir.h"
+#include "support/ui/menu_path.h"
 #include "support/ui/noted_popups.h"
 #include "support/ui/scripted_dialogs.h"
 #include "support/ui/scripted_printing.h"
@@ -145,6 +148,23 @@ class ShownAppTest : public AppTest {
     ShowAndPaint();
   }
   QMenuBar* bar() const { return frame()->menuBar(); }
+  // Shows the image editor and opens the picture file path through the editor's own menu,
+  // scrolled to its start: the editor's window, or null.
+  CBmpViewWindow* OpenPictureFileInEditor(const std::string& path) {
+    if (!ChooseMenuItem(bar(), {"窗口", "編集ｳｨﾝﾄﾞｳ", "表示"})) return nullptr;
+    chooser.Next(path);
+    if (!ChooseMenuItem(bar(), {"画像ﾌｧｲﾙ", "開く"})) return nullptr;
+    CBmpViewWindow* window = CBmpViewWindow::Instance();
+    if (window) window->ScrollBy(-100000, -100000);
+    return window;
+  }
+  // The same for picture, written first as the BMP file path.
+  CBmpViewWindow* OpenPictureInEditor(const Surface& picture, const std::string& path) {
+    if (WritePictureFile(nullptr, &picture, nullptr, path, picture.width(), picture.height(), kFormatBmp) != 1) {
+      return nullptr;
+    }
+    return OpenPictureFileInEditor(path);
+  }
 };
 
 }  // namespace tmb::test

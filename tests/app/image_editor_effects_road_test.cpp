@@ -46,12 +46,8 @@ class OneTouchRoad : public ShownAppTest {
   }
   // The editor with the bar picture opened by its menu, scrolled to its start.
   CBmpViewWindow* OpenBar() {
-    if (!ChooseMenuItem(bar(), {"窗口", "編集ｳｨﾝﾄﾞｳ", "表示"})) return nullptr;
-    chooser.Next(WriteBar("bar.bmp"));
-    if (!ChooseMenuItem(bar(), {"画像ﾌｧｲﾙ", "開く"})) return nullptr;
-    CBmpViewWindow* window = CBmpViewWindow::Instance();
+    CBmpViewWindow* window = OpenPictureFileInEditor(WriteBar("bar.bmp"));
     if (!window) return nullptr;
-    window->ScrollBy(-100000, -100000);
     mouse = std::make_unique<PenEvents>(window->viewport(), clock);
     return window;
   }

@@ -41,16 +41,8 @@ class EditorRegionRoad : public ShownAppTest {
     if (!picture.Create(kLooked.Width(), kLooked.Height(), PixelFormat::kColour32)) return nullptr;
     picture.Fill(kWhite);
     DeviceContext(&picture).FillSolidRect({10, 10, 50, 40}, kRed);
-    const std::string path = (dir / "red block.bmp").string();
-    if (WritePictureFile(nullptr, &picture, nullptr, path, picture.width(), picture.height(), kFormatBmp) != 1) {
-      return nullptr;
-    }
-    if (!ChooseMenuItem(bar(), {"窗口", "編集ｳｨﾝﾄﾞｳ", "表示"})) return nullptr;
-    chooser.Next(path);
-    if (!ChooseMenuItem(bar(), {"画像ﾌｧｲﾙ", "開く"})) return nullptr;
-    window = CBmpViewWindow::Instance();
+    window = OpenPictureInEditor(picture, (dir / "red block.bmp").string());
     if (!window) return nullptr;
-    window->ScrollBy(-100000, -100000);
     mouse = std::make_unique<PenEvents>(window->viewport(), clock);
     return &window->editor();
   }

@@ -33,11 +33,7 @@ TEST_F(ZoomColourBox, ARightClickTakesTheShownColourIntoTheBoxEvenAfterTheMenuHi
   ASSERT_TRUE(picture.Create(40, 30, PixelFormat::kColour32));
   picture.Fill(kWhite);
   DeviceContext(&picture).FillSolidRect({0, 0, 20, 30}, kRed);
-  const std::string path = (dir / "red and white.bmp").string();
-  ASSERT_EQ(WritePictureFile(nullptr, &picture, nullptr, path, 40, 30, kFormatBmp), 1);
-  ASSERT_TRUE(ChooseMenuItem(bar(), {"窗口", "編集ｳｨﾝﾄﾞｳ", "表示"}));
-  chooser.Next(path);
-  ASSERT_TRUE(ChooseMenuItem(bar(), {"画像ﾌｧｲﾙ", "開く"}));
+  ASSERT_NE(OpenPictureInEditor(picture, (dir / "red and white.bmp").string()), nullptr);
   ASSERT_TRUE(ChooseMenuItem(bar(), {"拡大ｳｨﾝﾄﾞｳ", "拡大率", "２倍"}));
   CBmplView* zoom = CBmplView::Instance();
   ASSERT_NE(zoom, nullptr);

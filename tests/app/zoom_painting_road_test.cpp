@@ -27,11 +27,7 @@ TEST_F(ZoomPainting, InMonochromeModeTheHeldRightButtonPaintsWhiteAfterTheLeftIs
   Surface picture;
   ASSERT_TRUE(picture.Create(40, 30, PixelFormat::kColour32));
   picture.Fill(kGrey);
-  const std::string path = (dir / "grey.bmp").string();
-  ASSERT_EQ(WritePictureFile(nullptr, &picture, nullptr, path, 40, 30, kFormatBmp), 1);
-  ASSERT_TRUE(ChooseMenuItem(bar(), {"窗口", "編集ｳｨﾝﾄﾞｳ", "表示"}));
-  chooser.Next(path);
-  ASSERT_TRUE(ChooseMenuItem(bar(), {"画像ﾌｧｲﾙ", "開く"}));
+  ASSERT_NE(OpenPictureInEditor(picture, (dir / "grey.bmp").string()), nullptr);
   ASSERT_TRUE(ChooseMenuItem(bar(), {"拡大ｳｨﾝﾄﾞｳ", "拡大率", "２倍"}));
   ASSERT_TRUE(ChooseMenuItem(bar(), {"拡大ｳｨﾝﾄﾞｳ", "修正色モード", "モノクロ"}));
   CBmplView* zoom = CBmplView::Instance();
