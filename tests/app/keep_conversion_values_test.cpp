@@ -224,5 +224,62 @@ TEST_F(KeepStyleMenuValues, AStyleOnlyShownIsAskedAboutAtExitForItsChoice) {
   EXPECT_TRUE(frame()->isVisible());
 }
 
+// 设置 > 字体 chooses what a style of the style menus leaves as the character had it: its
+// colours (check 687: the colour mode and the character's colour) and its flying white
+// (check 688); the rest of the style stays all the same.
+struct StyleKeepOption {
+  const char* name;
+  bool colour, blur;
+};
+
+class StyleKeepOptions : public AppTest, public ::testing::WithParamInterface<StyleKeepOption> {
+ protected:
+  static constexpr int32_t kRed = 0x0000FF;
+  static constexpr int32_t kFlyingWhite = 30;
+  void SetUp() override {
+    AppTest::SetUp();
+    ASSERT_TRUE(WriteWindowACharacterFile(path, [](CCharData& a) {
+      AppendRecordedCharacter(a);
+      a.m_param[kShapeModeParam] = 3;
+      a.m_param[156] = kRed;
+      a.m_param[5] = kFlyingWhite;
+    }));
+    ASSERT_TRUE(Start(path));
+    ShowAndPaint();
+  }
+  TempDir dir;
+  const std::string path = (dir / "kept.wdf").string();
+};
+
+TEST_P(StyleKeepOptions, AStyleFromTheStyleMenusKeepsWhatTheOptionSays) {
+  const StyleKeepOption option = GetParam();
+  QMenuBar* bar = frame()->menuBar();
+  const CCharDataFull& rec = *GetCharDocumentOfKind(kKindDrawA)->DrawnRecord();
+  dialogs.Then([option](ui::DialogWindow& d) {
+    ScriptedDialogs::Check(d, 687, option.colour);
+    ScriptedDialogs::Check(d, 688, option.blur);
+    return ScriptedDialogs::PressOk(d);
+  });
+  ASSERT_TRUE(ChooseMenuItem(bar, {"设置", "字体"}));
+  ASSERT_EQ(dialogs.shown, std::vector<int>{326});
+  ASSERT_TRUE(ChooseMenuItem(bar, {"字体", "楷書風"}));
+  EXPECT_EQ(rec.m_param[3], 100) << "楷書風's width stays";
+  EXPECT_EQ(rec.m_param[5], option.blur ? kFlyingWhite : 0);
+  EXPECT_EQ(rec.m_param[kShapeModeParam], option.colour ? 3 : 0);
+  if (option.colour) {
+    EXPECT_EQ(rec.m_param[156], kRed);
+  }
+  EXPECT_TRUE(messages.ids.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(TypefaceOption, StyleKeepOptions,
+                         ::testing::Values(StyleKeepOption{"Neither", false, false},
+                                           StyleKeepOption{"Colour", true, false},
+                                           StyleKeepOption{"FlyingWhite", false, true},
+                                           StyleKeepOption{"Both", true, true}),
+                         [](const ::testing::TestParamInfo<StyleKeepOption>& info) {
+                           return std::string(info.param.name);
+                         });
+
 }  // namespace
 }  // namespace tmb::test
