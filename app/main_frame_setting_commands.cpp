@@ -11,6 +11,7 @@
 #include "app/main_frame.h"
 #include "app/settings/settings_glue.h"
 #include "app/tmb_document.h"
+#include "core/record/kept_settings.h"
 #include "core/record/param_defaults.h"
 #include "resources/command_ids.h"
 #include "resources/style_commands.h"
@@ -21,12 +22,15 @@ constexpr int kKeepConversionParam = 380;
 constexpr int kStandardSettingsAction = 3;
 
 // Changes the drawn record of the current drawing window and marks its outline for a
-// rebuild.
+// rebuild. The file keeps these switches: a change is the character's like any other, for
+// the question at the end.
 void ChangeCurrentRecord(const std::function<void(ParamBlock&)>& change) {
   CTmbDocument* doc = GetCharDocumentOfKind(kKindCurrentDraw);
   if (!doc) return;
   CCharDataFull& rec = *doc->DrawnRecord();
+  const CKeptSettings before(rec);
   change(rec.m_param);
+  before.MarkModifiedIfChanged(rec);
   rec.m_nOutlineDirty = 1;
 }
 

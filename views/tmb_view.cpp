@@ -184,6 +184,10 @@ void CTmbView::PaintViewport() {
     }
   }
   tmb::ui::ShowSurface(*m_pArea->viewport(), m_windowSurface);
+  // Every paint of the window in front, drawn again or shown as it stands, offers a menu
+  // bar without the style menu its styles: a window set up by a file read at the start
+  // paints without being drawn again. At once, so that the bar a user meets holds it.
+  InsertStyleMenu();
 }
 
 void CTmbView::AfterPaint(std::function<void()> work) {

@@ -1,9 +1,7 @@
 #include "app/dialogs/conv_option_dialog.h"
 
 #include "app/tmb_app.h"
-
-int gnConvKeepColour = 0;
-int gnConvKeepBlur = 0;
+#include "convert/presets/style_def_tree.h"
 
 std::vector<tmb::ui::Binding> CConvOptionDlg::Bindings() {
   using namespace tmb::ui;
@@ -15,9 +13,9 @@ std::vector<tmb::ui::Binding> CConvOptionDlg::Bindings() {
 
 void RunConvOptionDialog() {
   CConvOptionDlg dlg;
-  dlg.m_bKeepColour = gnConvKeepColour;
-  dlg.m_bKeepBlur = gnConvKeepBlur;
+  dlg.m_bKeepColour = gStyleDefRoot.m_bKeepColours;
+  dlg.m_bKeepBlur = gStyleDefRoot.m_bKeepFlyingWhite;
   if (!tmb::ui::IsAccepted(dlg.DoModal(theApp.mainWindow()))) return;
-  gnConvKeepColour = dlg.m_bKeepColour;
-  gnConvKeepBlur = dlg.m_bKeepBlur;
+  gStyleDefRoot.m_bKeepColours = dlg.m_bKeepColour;
+  gStyleDefRoot.m_bKeepFlyingWhite = dlg.m_bKeepBlur;
 }

@@ -1,5 +1,6 @@
 // The conversion option of the font mode (template 326): which of the colour and the blur
-// value the conversion leaves as they are. The two choices live in two globals.
+// value a style chosen from the style menus leaves as the character had them. The two
+// choices are the style tree's keep switches.
 #pragma once
 
 #include "platform/ui/dialog.h"
@@ -15,10 +16,6 @@ class CConvOptionDlg : public tmb::ui::ModalDialog {
   std::vector<tmb::ui::Binding> Bindings() override;
 };
 
-// The conversion keeps the colour / the blur value (the dialog's two checks).
-extern int gnConvKeepColour;
-extern int gnConvKeepBlur;
-
-// The typeface option command: the dialog on the two globals, taken back unless
-// cancelled.
+// The typeface option command: the dialog on the style tree's two keep switches, taken
+// back unless cancelled.
 void RunConvOptionDialog();

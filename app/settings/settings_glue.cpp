@@ -5,6 +5,7 @@
 #include "app/frame_command_helpers.h"
 #include "app/tmb_app.h"
 #include "core/record/char_data_full.h"
+#include "core/record/kept_settings.h"
 #include "core/state/draw_state.h"
 #include "core/state/mouse_speed.h"
 #include "imageedit/view/bmp_view_window.h"
@@ -56,11 +57,14 @@ int RunGuideFrameDialog(CCharDataFull& record) {
   dlg.m_nTop = static_cast<unsigned>(p[kGuideTop]);
   dlg.m_nDisplay = p[kGuideDisplay];
   if (!Accepted(dlg)) return 0;
+  // The file keeps the frame: a changed one is the character's, for the question at the end.
+  const CKeptSettings before(record);
   p[kGuideWidth] = static_cast<int32_t>(dlg.m_nWidth);
   p[kGuideHeight] = static_cast<int32_t>(dlg.m_nHeight);
   p[kGuideRight] = static_cast<int32_t>(dlg.m_nRight);
   p[kGuideTop] = static_cast<int32_t>(dlg.m_nTop);
   p[kGuideDisplay] = dlg.m_nDisplay;
+  before.MarkModifiedIfChanged(record);
   return dlg.m_bOption ? 2 : 1;
 }
 

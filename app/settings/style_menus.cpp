@@ -9,6 +9,7 @@
 #include "convert/presets/preset_list.h"
 #include "convert/presets/style_def_tree.h"
 #include "core/record/char_slots.h"
+#include "core/record/kept_settings.h"
 #include "core/state/draw_state.h"
 #include "platform/text/code_page.h"
 
@@ -51,10 +52,13 @@ void CMainFrame::RegisterStyleCommands() {
       gStyleDefRoot.m_nCurEntry = c;
       gStyleDefRoot.m_nCurClass = gStyleDefRoot.ClassOfCommand(item);
       CCharDataFull& rec = *doc->DrawnRecord();
+      // The file keeps the choice, whether the style's values stay or were only shown.
+      const CKeptSettings before(rec);
       rec.m_param[kParamChosenStyle] = c;
       if (CTmbView* view = CommandView()) view->ApplyStyleCommand(kStyleFromStyleMenus);
       // A style whose values stay brings every parameter with it: the choice is noted again.
       rec.m_param[kParamChosenStyle] = c;
+      before.MarkModifiedIfChanged(rec);
     });
     OnUpdate(item, [item, c](tmb::ui::CommandUpdate& u) {
       const CCharDataFull* rec = PeekCurrentRecord();

@@ -107,7 +107,8 @@ class CStyleDefTree final : public StyleDefSource {
   int m_nCurEntry = -1;  // the item chosen last (menu id - 1000)
   int m_nCurTable = -1;  // the table chosen last (menu id - 2000)
   // When a chosen style is applied, these keep the record's flying white (parameter 5) and
-  // its colours (parameters 156, 157 and 170). Both start off; a new file leaves them.
+  // its colours (parameters 156, 157 and 170). Both start off; the settings menu's typeface
+  // option sets them, and a new file leaves them.
   int m_bKeepFlyingWhite = 0;
   int m_bKeepColours = 0;
 

@@ -13,6 +13,7 @@
 #include "app/main_frame.h"
 #include "app/pane_factories.h"
 #include "app/tmb_app.h"
+#include "convert/presets/style_def_tree.h"
 #include "core/canvas/work_canvas.h"
 #include "core/document/doc_windows.h"
 #include "core/document/tmb_doc.h"
@@ -113,6 +114,8 @@ class AppTest : public ::testing::Test {
     // The dictionary dialog lives as long as the program: the next test finds it as a
     // start does, without the text or window a test chose.
     gDictFileDlg = CDictFileDlg();
+    // The style tree's keep switches last as long as the program as well.
+    gStyleDefRoot.m_bKeepColours = gStyleDefRoot.m_bKeepFlyingWhite = 0;
     gWorkCanvas.m_folder = savedStoreFolder;
     ReleaseHeldCharacters();
   }

@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "app/app_fixture.h"
-#include "app/dialogs/conv_option_dialog.h"
 #include "app/kind_lookup.h"
+#include "convert/presets/style_def_tree.h"
 #include "core/record/char_slots.h"
 #include "core/effect/effect_dialogs.h"
 #include "resources/command_ids.h"
@@ -26,10 +26,6 @@ class DialogCommands : public AppTest {
   void SetUp() override {
     AppTest::SetUp();
     ASSERT_TRUE(Start());
-  }
-  void TearDown() override {
-    gnConvKeepColour = gnConvKeepBlur = 0;
-    AppTest::TearDown();
   }
   static CCharDataFull& Record(int kind) { return *GetCharDocumentOfKind(kind)->DrawnRecord(); }
   static ScriptedDialogs::Step CheckAndPress(int check, bool ok) {
@@ -111,15 +107,15 @@ TEST_F(DialogCommands, TheTypefaceOptionStoresBothChecksOnOkAndLeavesThemOnCance
       return ok ? ScriptedDialogs::PressOk(d) : ui::kIdCancel;
     };
   };
-  EXPECT_EQ(gnConvKeepColour, 0);
-  EXPECT_EQ(gnConvKeepBlur, 0);
+  EXPECT_EQ(gStyleDefRoot.m_bKeepColours, 0);
+  EXPECT_EQ(gStyleDefRoot.m_bKeepFlyingWhite, 0);
   dialogs.Then(both(false));
   EXPECT_TRUE(frame()->ExecuteCommand(kCmdConvOption));
-  EXPECT_EQ(gnConvKeepColour + gnConvKeepBlur, 0);
+  EXPECT_EQ(gStyleDefRoot.m_bKeepColours + gStyleDefRoot.m_bKeepFlyingWhite, 0);
   dialogs.Then(both(true));
   EXPECT_TRUE(frame()->ExecuteCommand(kCmdConvOption));
-  EXPECT_EQ(gnConvKeepColour, 1);
-  EXPECT_EQ(gnConvKeepBlur, 1);
+  EXPECT_EQ(gStyleDefRoot.m_bKeepColours, 1);
+  EXPECT_EQ(gStyleDefRoot.m_bKeepFlyingWhite, 1);
   EXPECT_EQ(dialogs.shown, (std::vector<int>{326, 326}));
 }
 

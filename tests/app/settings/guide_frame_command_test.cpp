@@ -93,6 +93,34 @@ TEST_F(GuideFrameCommand, TheMarginsTakeAnyUnsignedNumberAndOnlyTheirArrowsKeepT
   }
 }
 
+// The frame is kept in the character's file: a frame changed through the dialog is a
+// change of the character, and 文件 > 退出 asks whether to save it; OK on the frame as it
+// was, or Cancel, changes nothing.
+TEST_F(GuideFrameCommand, AChangedFrameIsAskedAboutAtExit) {
+  frame()->ActivateViewOfKind(kKindDrawA, 0);
+  const CCharDataFull& rec = *GetCharDocumentOfKind(kKindDrawA)->DrawnRecord();
+  ASSERT_FALSE(GetDocumentOfKind(kKindDrawA)->IsModified());
+  dialogs.Then([](ui::DialogWindow& d) { return ScriptedDialogs::PressOk(d); });
+  ASSERT_TRUE(ChooseMenuItem(bar(), {"设置", "参考线"}));
+  dialogs.Then([](ui::DialogWindow& d) {
+    ScriptedDialogs::Type(d, CGuideLineDlg::kWidthEdit, "123");
+    return ui::kIdCancel;
+  });
+  ASSERT_TRUE(ChooseMenuItem(bar(), {"设置", "参考线"}));
+  EXPECT_FALSE(GetDocumentOfKind(kKindDrawA)->IsModified());
+
+  dialogs.Then([](ui::DialogWindow& d) {
+    ScriptedDialogs::Type(d, CGuideLineDlg::kWidthEdit, "123");
+    return ScriptedDialogs::PressOk(d);
+  });
+  ASSERT_TRUE(ChooseMenuItem(bar(), {"设置", "参考线"}));
+  ASSERT_EQ(rec.m_param[32], 123);
+  messages.Answer(kAnswerCancel);
+  ASSERT_TRUE(ChooseMenuItem(bar(), {"文件", "退出"}));
+  EXPECT_EQ(messages.ids, std::vector<int>{62054});
+  EXPECT_TRUE(frame()->isVisible());
+}
+
 // Cells taller than the paper make a grid of columns without rows: its guide lines are
 // the line along the top of those columns, drawn in the window when the dialog closes.
 TEST_F(GuideFrameCommand, CellsTallerThanThePaperShowTheLineAlongTheirTops) {

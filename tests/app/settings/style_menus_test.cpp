@@ -15,6 +15,7 @@
 #include "core/record/char_slots.h"
 #include "platform/text/code_page.h"
 #include "resources/menus.h"
+#include "support/recorded_character_file.h"
 #include "support/temp_dir.h"
 #include "views/tmb_view.h"
 #include "views/tmb_view_area.h"
@@ -110,17 +111,37 @@ TEST_F(StyleMenus, TheShippedStylesAppearInTheMenuBarAndGoToTheViewWhenChosen) {
   // in front, however often it paints.
   frame()->LoadMenu(kMenuMain);
   frame()->LoadMenu(kMenuCharacter);
-  FlushDeletes();
-  EXPECT_EQ(frame()->menuBar()->findChildren<QMenu*>(QStringLiteral("styleMenu")).size(), 0);
+  EXPECT_EQ(frame()->menuBar()->actions().size(), 8) << "nothing has painted yet";
+  // A paint that only shows the window's picture as it stands counts as well.
   for (int i = 0; i < 2; ++i) {
     CTmbView* front = CTmbView::ViewOfKind(kKindCurrentDraw);
     ASSERT_TRUE(front);
-    front->OnUpdate();
     front->area()->viewport()->repaint();
     QCoreApplication::processEvents();
   }
+  FlushDeletes();
   EXPECT_EQ(frame()->menuBar()->findChildren<QMenu*>(QStringLiteral("styleMenu")).size(), 1);
   EXPECT_EQ(frame()->menuBar()->actions().size(), 9);
+  EXPECT_TRUE(messages.ids.empty());
+}
+
+// A character file named on the command line is read before window A first paints; the
+// window in front still offers its bar the style menu, as a start without a file does.
+TEST_F(StyleMenus, AStartWithACharacterFileHasTheStyleMenuInTheBar) {
+  TempDir dir;
+  const std::string path = (dir / "start.wdf").string();
+  ASSERT_TRUE(WriteRecordedCharacterFile(path));
+  ASSERT_TRUE(Start(path));
+  ShowAndPaint();
+  QCoreApplication::processEvents();
+  ASSERT_EQ(frame()->currentMenu(), kMenuCharacter);
+  ASSERT_GT(GetCharDocumentOfKind(kKindDrawA)->DrawnRecord()->m_nPoints, 0) << "the file was read";
+  QMenu* styles = StyleMenu();
+  ASSERT_TRUE(styles);
+  const QList<QAction*> tops = frame()->menuBar()->actions();
+  ASSERT_EQ(tops.size(), 9);
+  EXPECT_EQ(tops[1]->menu(), styles);
+  EXPECT_EQ(Lines(*styles), "楷書風 行書風 草書風 - 太さ[細字 太字] 比較[基本 太さ]");
   EXPECT_TRUE(messages.ids.empty());
 }
 
