@@ -180,6 +180,10 @@ void CTmbView::PaintViewport() {
     }
   }
   tmb::ui::ShowSurface(*m_pArea->viewport(), m_windowSurface);
+  // Every paint, also one that only shows the surface (a window a load set up before it
+  // was ever painted draws nothing more): at once, so that the menu bar a user meets after
+  // the paint holds the style menu.
+  InsertStyleMenu();
 }
 
 void CTmbView::AfterPaint(std::function<void()> work) {

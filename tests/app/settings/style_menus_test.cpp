@@ -110,8 +110,8 @@ TEST_F(StyleMenus, TheShippedStylesAppearInTheMenuBarAndGoToTheViewWhenChosen) {
   // in front, however often it paints.
   frame()->LoadMenu(kMenuMain);
   frame()->LoadMenu(kMenuCharacter);
+  EXPECT_EQ(frame()->menuBar()->actions().size(), 8);
   FlushDeletes();
-  EXPECT_EQ(frame()->menuBar()->findChildren<QMenu*>(QStringLiteral("styleMenu")).size(), 0);
   for (int i = 0; i < 2; ++i) {
     CTmbView* front = CTmbView::ViewOfKind(kKindCurrentDraw);
     ASSERT_TRUE(front);
