@@ -182,7 +182,9 @@ void CTmbView::RefreshAfterLoad() {
     }
   }
   // A file of the old brush layout takes the style chosen in the style menus, once, in
-  // every window (the title and the sheets follow the load where it is handed out).
+  // every window (the title and the sheets follow the load where it is handed out). The
+  // first window the load reached takes the request down: a file that never reaches
+  // window B would leave it for the next file, whose own brush it would replace.
   if (gOldBrushLayout) {
     gOldBrushLayout = 0;
     const int windows = std::clamp(gDrawState.m_nCharWindows, 0, int(gDrawState.m_charWindowKinds.size()));
