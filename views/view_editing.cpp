@@ -43,8 +43,9 @@ void CTmbView::EraseStrokes(tmb::DeviceContext& dc, int x, int y, int mode) {
   CCharDataFull& rec = shown->m_char;
   const int hit = mode == 1 ? rec.FindNearestPoint(x, y) : rec.m_nPoints - 1;
   if (hit < 0) return;
-  // Both ways of erasing can be undone.
-  shown->SaveUndoCopy();
+  // The erase from a nearby part on may take many strokes and can be undone; the last
+  // stroke's erase is itself the step back of writing, and keeps the copy there is.
+  if (mode == 1) shown->SaveUndoCopy();
   int first = 0, end = 0;
   rec.GetStrokeBounds(hit, &first, &end);
   rec.DeletePoints(first, rec.m_nPoints);
@@ -181,7 +182,9 @@ void CTmbView::RefreshAfterLoad() {
     }
   }
   // A file of the old brush layout takes the style chosen in the style menus, once, in
-  // every window (the title and the sheets follow the load where it is handed out).
+  // every window (the title and the sheets follow the load where it is handed out). The
+  // first window the load reached takes the request down: a file that never reaches
+  // window B would leave it for the next file, whose own brush it would replace.
   if (gOldBrushLayout) {
     gOldBrushLayout = 0;
     const int windows = std::clamp(gDrawState.m_nCharWindows, 0, int(gDrawState.m_charWindowKinds.size()));

@@ -29,6 +29,7 @@ constexpr uint32_t kSourceWhereMaskClear = 0xCCAA0029;
 constexpr int kShapesAsStrokePicture = 0;
 
 constexpr tmb::Colour kShadeGrey = 0x808080;
+constexpr int kTrueColourBits = 24;
 // The picture-frame picture: its size, file and three frames from the outside in.
 constexpr int kFrameWidth = 750;
 constexpr int kFrameHeight = 1050;
@@ -137,8 +138,9 @@ void CTmbView::CopyWithGreyShade(tmb::DeviceContext& dc, int x, int y, int w, in
   if (!state || !rec || state->m_bitmap.IsNull()) return;
   tmb::DeviceContext from = Holding(dc, &state->m_bitmap);
   const tmb::Point o = gDrawState.m_ptCanvasOrigin;
-  // The display is always true colour here, so only the record decides.
-  const bool grey = shaded && (rec->m_param[kParamLineModeMask] & 1) != 0 && rec->m_param[kShapeModeParam] == 0;
+  // A display of fewer colours would not show the halftone grey.
+  const bool grey = shaded && (rec->m_param[kParamLineModeMask] & 1) != 0 && rec->m_param[kShapeModeParam] == 0 &&
+                    gDrawState.m_nDisplayBits >= kTrueColourBits;
   if (!grey) {
     dc.BitBlt(x + o.x, y + o.y, w, h, &from, x, y, tmb::kSrcCopy);
     return;

@@ -1,6 +1,7 @@
 // The drawing views in the running application: a character data file named on the
 // command line is shown brush-written in window A, its strokes as a fast brush writes
-// them.
+// them, and window A's menu bar holds the style menu as after a plain start.
+#include <QMenuBar>
 #include <algorithm>
 
 #include "app/app_fixture.h"
@@ -10,6 +11,7 @@
 #include "support/recorded_character.h"
 #include "support/recorded_character_file.h"
 #include "support/temp_dir.h"
+#include "support/ui/menu_path.h"
 #include "views/tmb_view.h"
 
 namespace tmb::test {
@@ -58,6 +60,34 @@ TEST_F(DrawingViews, ACharacterFileOnTheCommandLineIsShownBrushWrittenInWindowA)
   // Window B's part of the file is empty: its paper is blank.
   if (viewB->m_bInitialised) {
     EXPECT_EQ(CountInk(gBrushStates[1].m_bitmap, paper), 0);
+  }
+  EXPECT_TRUE(messages.ids.empty());
+}
+
+TEST_F(DrawingViews, WindowAsMenuBarHoldsTheStyleMenuAlsoWhenACharacterFileWasNamedOnTheCommandLine) {
+  TempDir dir;
+  const std::string path = (dir / "recorded.wdf").string();
+  ASSERT_TRUE(WriteRecordedCharacterFile(path));
+  for (const bool named : {false, true}) {
+    SCOPED_TRACE(named ? "with the file" : "plain start");
+    ASSERT_TRUE(Start(named ? path : ""));
+    ShowAndPaint();
+    ASSERT_EQ(frame()->ActiveChildFrame(), FrameOfKind(kKindDrawA));
+    // The style menu is the bar's second menu, once.
+    const QList<QAction*> tops = frame()->menuBar()->actions();
+    ASSERT_EQ(tops.size(), 9);
+    EXPECT_EQ(tops[1]->text(), QStringLiteral("字体(&S)"));
+    // Its first style, 楷書風, gives window A's character its width.
+    CCharDataFull& rec = *GetCharDocumentOfKind(kKindDrawA)->DrawnRecord();
+    rec.m_param[3] = 40;
+    ASSERT_TRUE(ChooseMenuItem(frame()->menuBar(), {"字体", "楷書風"}));
+    EXPECT_EQ(rec.m_param[3], 100);
+    EXPECT_EQ(rec.m_nPoints, named ? kRecordedStrokeCount * kRecordedPointsPerStroke : 0);
+    theApp.Reset();
+    FlushDeletes();
+    gDrawState.Reset();
+    ResetPanes();
+    theApp.SetScreenMetrics(TestScreen());
   }
   EXPECT_TRUE(messages.ids.empty());
 }

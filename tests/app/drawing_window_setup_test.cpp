@@ -157,29 +157,37 @@ TEST_F(DrawingWindowSetup, OpeningAFileOfTheOldBrushLayoutGivesEveryWindowTheSty
     for (int x = 100; x <= 300; x += 4) b.points.push_back({x, y, x == 100 ? 1 : 0, -1});
     return b;
   };
-  WriteFileBytes(path, BuildWdfFile({part(1, 200), part(0, 300)}));
   ASSERT_TRUE(Start());
   ShowAndPaint();
   // The user chooses the first style of the menus, 楷書風 (width 100), then opens the file.
   ASSERT_TRUE(ChooseMenuItem(frame()->menuBar(), {"字体", "楷書風"}));
   for (int kind : {kKindDrawA, kKindDrawB}) GetCharDocumentOfKind(kind)->DrawnRecord()->m_param[3] = 40;
-  chooser.Next(path);
-  ASSERT_TRUE(ChooseMenuItem(frame()->menuBar(), {"文件", "打开"}));
-  QCoreApplication::processEvents();
-  for (int kind : {kKindDrawA, kKindDrawB}) {
-    const CCharDataFull& rec = *GetCharDocumentOfKind(kind)->DrawnRecord();
-    EXPECT_GT(rec.m_nPoints, 40) << kind;
-    EXPECT_EQ(rec.m_param[3], 100) << kind;
+  // Both parts, and then the first part alone, which reaches window A only.
+  for (const bool both : {true, false}) {
+    SCOPED_TRACE(both ? "both parts" : "window A's part");
+    std::vector<WdfBlock> old = {part(1, 200)};
+    if (both) old.push_back(part(0, 300));
+    WriteFileBytes(path, BuildWdfFile(old));
+    chooser.Next(path);
+    ASSERT_TRUE(ChooseMenuItem(frame()->menuBar(), {"文件", "打开"}));
+    QCoreApplication::processEvents();
+    for (int kind : {kKindDrawA, kKindDrawB}) {
+      const CCharDataFull& rec = *GetCharDocumentOfKind(kind)->DrawnRecord();
+      EXPECT_GT(rec.m_nPoints, 40) << kind;
+      EXPECT_EQ(rec.m_param[3], 100) << kind;
+    }
+    EXPECT_EQ(gOldBrushLayout, 0);
+    // Once: reading a file of the new layout afterwards leaves its width.
+    std::vector<WdfBlock> fresh = {part(1, 200), part(0, 300)};
+    for (WdfBlock& b : fresh) b.r2 = 28;
+    WriteFileBytes(path, BuildWdfFile(fresh));
+    chooser.Next(path);
+    ASSERT_TRUE(ChooseMenuItem(frame()->menuBar(), {"文件", "打开"}));
+    QCoreApplication::processEvents();
+    for (int kind : {kKindDrawA, kKindDrawB}) {
+      EXPECT_EQ(GetCharDocumentOfKind(kind)->DrawnRecord()->m_param[3], 40) << kind;
+    }
   }
-  EXPECT_EQ(gOldBrushLayout, 0);
-  // Once: reading a file of the new layout afterwards leaves its width.
-  std::vector<WdfBlock> fresh = {part(1, 200), part(0, 300)};
-  for (WdfBlock& b : fresh) b.r2 = 28;
-  WriteFileBytes(path, BuildWdfFile(fresh));
-  chooser.Next(path);
-  ASSERT_TRUE(ChooseMenuItem(frame()->menuBar(), {"文件", "打开"}));
-  QCoreApplication::processEvents();
-  for (int kind : {kKindDrawA, kKindDrawB}) EXPECT_EQ(GetCharDocumentOfKind(kind)->DrawnRecord()->m_param[3], 40) << kind;
   EXPECT_TRUE(messages.ids.empty());
 }
 

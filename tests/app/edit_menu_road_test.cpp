@@ -118,6 +118,35 @@ TEST_F(EditMenuRoad, UndoNeverTakesTheOpenedCharacterAway) {
   EXPECT_TRUE(messages.ids.empty());
 }
 
+// Taking strokes away from a character read from a file, or bringing an earlier character
+// back over it, changes the window's character as writing does: 文件 > 退出 asks whether
+// to save it (62054), where it would otherwise go without a word.
+TEST_F(EditMenuRoad, ErasingClearingOrUndoingOverAnOpenedCharacterIsAskedAboutAtExit) {
+  const std::string path = (dir / "recorded.wdf").string();
+  ASSERT_TRUE(WriteRecordedCharacterFile(path));
+  StartShown();
+  // The undo goes back to the character written by hand before the first open.
+  const std::function<void()> roads[] = {
+      [this] { ASSERT_TRUE(ChooseMenuItem(bar(), {"编辑", "还原"})); },
+      [this] { ASSERT_TRUE(ChooseMenuItem(bar(), {"编辑", "清除", "删除最后一笔"})); },
+      [this] { ASSERT_TRUE(ChooseMenuItem(bar(), {"编辑", "清除", "全部"})); },
+  };
+  WriteStroke(60, 60);
+  for (const auto& road : roads) {
+    chooser.Next(path);
+    ASSERT_TRUE(ChooseMenuItem(bar(), {"文件", "打开"}));
+    ASSERT_EQ(RecordA().m_nPoints, kRecordedPoints);
+    ASSERT_FALSE(GetDocumentOfKind(kKindDrawA)->IsModified());
+    road();
+    ASSERT_NE(RecordA().m_nPoints, kRecordedPoints);
+    messages.ids.clear();
+    messages.Answer(kAnswerCancel);
+    ASSERT_TRUE(ChooseMenuItem(bar(), {"文件", "退出"}));
+    EXPECT_EQ(messages.ids, std::vector<int>{62054});
+    EXPECT_TRUE(frame()->isVisible()) << "Cancel keeps the program and the change";
+  }
+}
+
 // 编辑 > 临时保存 > 读取 with no temporary save taken leaves the character as it is, its
 // strokes and its settings: there is nothing to go back to.
 TEST_F(EditMenuRoad, ReadingATemporarySaveNeverTakenKeepsTheCharacter) {

@@ -248,6 +248,20 @@ TEST_F(ViewPopupMenus, AReplacementIsWrittenAndTakesThePlaceOfTheCutPartAtTheNex
   EXPECT_EQ(Order(), (std::vector<int>{1, 4, 2, 3}));
 }
 
+// A replacement still waiting when the whole character is cleared has nothing left to
+// replace: what is written afterwards is shown and kept as it was written.
+TEST_F(ViewPopupMenus, AReplacementWaitingWhenTheCharacterIsClearedLeavesWhatIsWrittenAfterItAsWritten) {
+  for (int k : {1, 2, 3, 4}) AddStroke(k);
+  FrameOn(2);
+  ASSERT_TRUE(ChooseMenuItem(frame()->menuBar(), {"编辑", "书写顺序", "主框内的文字:以到下次变换显示为止的书写部分置换"}));
+  ASSERT_EQ(Order(), (std::vector<int>{1, 3, 4}));
+  ASSERT_TRUE(ChooseMenuItem(frame()->menuBar(), {"编辑", "清除", "全部"}));
+  for (int k : {5, 6, 7, 8}) AddStroke(k);
+  ASSERT_TRUE(ChooseMenuItem(frame()->menuBar(), {"显示", "变换显示"}));
+  EXPECT_EQ(Order(), (std::vector<int>{5, 6, 7, 8}));
+  EXPECT_EQ(messages.beeps, 0);
+}
+
 // A replacement still waiting when a file is opened belongs to the character the open
 // replaced: the opened character is shown and kept as the file holds it, not cut and
 // spliced at the waiting replacement's point indexes.

@@ -1,5 +1,7 @@
 // Keys and commands that take strokes away from a drawing view's character: Backspace and
-// Ctrl+Z erase the last stroke, Home clears everything, and each of them can be undone.
+// Ctrl+Z erase the last stroke, the step back of writing, which takes no undo copy; Home
+// clears everything and the erase from a nearby part on takes strokes from there, and
+// both can be undone.
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -65,9 +67,8 @@ TEST_F(EraseKeys, BackspaceAndCtrlZEachEraseExactlyTheLastStroke) {
     EXPECT_EQ(StrokeCount(a), 2);
     EXPECT_TRUE(KeepsFirstPoints(a, 6));
     EXPECT_EQ(a.m_bModified, 1);
-    // The erase can be undone, whichever key made it.
-    ASSERT_EQ(windows.docA->m_bUndoValid, 1);
-    EXPECT_EQ(windows.docA->m_base[kBaseUndo].m_nPoints, 9);
+    // The erase takes no undo copy, whichever key made it.
+    EXPECT_EQ(windows.docA->m_bUndoValid, 0);
   }
   // Z alone and other keys erase nothing.
   Press(Qt::Key_Z);
@@ -76,17 +77,21 @@ TEST_F(EraseKeys, BackspaceAndCtrlZEachEraseExactlyTheLastStroke) {
   EXPECT_EQ(a.m_nPoints, 6);
 }
 
-TEST_F(EraseKeys, UndoBringsTheErasedStrokeBackOnce) {
+TEST_F(EraseKeys, AnUndoAfterErasingTheLastStrokeGoesBackToTheCopyTakenBeforeIt) {
+  // The erase from beside the upright stroke on takes a copy of all three strokes.
+  const Point o = gDrawState.m_ptCanvasOrigin;
+  RightClick(QPointF(o.x + 205, o.y + 240));
+  view->RedrawAfterErase(1);
+  ASSERT_EQ(StrokeCount(a), 1);
+  // Backspace takes the stroke left, and the copy stays the one of three strokes.
   Press(Qt::Key_Backspace);
-  ASSERT_EQ(StrokeCount(a), 2);
+  ASSERT_EQ(a.m_nPoints, 0);
   view->Undo();
   EXPECT_EQ(a.m_nPoints, 9);
   EXPECT_TRUE(KeepsFirstPoints(a, 9));
   EXPECT_EQ(windows.docA->m_bUndoValid, 0);
   // A second undo has no copy to go back to: the character stays as it is.
   Press(Qt::Key_Backspace);
-  Press(Qt::Key_Backspace);
-  view->Undo();
   view->Undo();
   EXPECT_EQ(a.m_nPoints, 6);
   EXPECT_EQ(a.m_param[3], gCharSlots[0].m_param[3]);

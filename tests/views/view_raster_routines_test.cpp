@@ -152,23 +152,26 @@ TEST_F(ViewRasterRoutines, AGreyShadedCopyGreysTheInkOnlyWhenTheRecordAllowsIt) 
   const Point o = gDrawState.m_ptCanvasOrigin;
   const auto shown = [&](int x, int y) { return view.windowSurface().GetPixel(x + o.x - client.left, y + o.y - client.top); };
   struct Case {
-    int shaded, mask, lineMode;
+    int shaded, mask, lineMode, bits;
     Colour ink;
   } cases[] = {
-      {1, 1, 0, 0x7F7F7F},  // shaded: the ink in grey
-      {0, 1, 0, kBlack},    // not asked for
-      {1, 2, 0, kBlack},    // bit 0 of parameter 176 clear
-      {1, 1, 1, kBlack},    // a line mode
+      {1, 1, 0, 24, 0x7F7F7F},  // shaded: the ink in grey
+      {1, 1, 0, 32, 0x7F7F7F},
+      {0, 1, 0, 24, kBlack},    // not asked for
+      {1, 2, 0, 24, kBlack},    // bit 0 of parameter 176 clear
+      {1, 1, 1, 24, kBlack},    // a line mode
+      {1, 1, 0, 16, kBlack},    // a display of 16 bits
   };
   for (const Case& c : cases) {
     a.m_param[176] = c.mask;
     a.m_param[170] = c.lineMode;
+    gDrawState.m_nDisplayBits = c.bits;
     {
       CTmbView::ClientDC dc(view);
       dc.dc().FillSolidRect({o.x, o.y, o.x + 100, o.y + 100}, kGreen);
       view.CopyWithGreyShade(dc, 10, 10, 80, 80, c.shaded);
     }
-    EXPECT_EQ(shown(40, 40), c.ink) << c.shaded << c.mask << c.lineMode;
+    EXPECT_EQ(shown(40, 40), c.ink) << c.shaded << c.mask << c.lineMode << " " << c.bits;
     EXPECT_EQ(shown(15, 15), kWhite) << "the paper stays white";
     EXPECT_EQ(shown(95, 95), kGreen) << "outside the part nothing is copied";
   }

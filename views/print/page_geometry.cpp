@@ -23,10 +23,9 @@ int ComputePageGeometry(tmb::Size page, tmb::Size canvas, int range, const tmb::
   if (horz <= 0 || sw <= 0 || sh <= 0) return 0;
   // Above 100 the formula would reach left of the paper: the whole width is the most.
   const int64_t s = std::clamp<int64_t>(scale, 0, kFullScale);
-  const int64_t scaled = sw * s / kFullScale;
-  const int64_t w = std::max<int64_t>(scaled, 1);
-  int64_t h = scaled >= 1 ? sw * vert * s / (horz * kFullScale) : w * vert / horz;
-  h = std::clamp<int64_t>(h, 1, sh);
+  const int64_t w = sw * s / kFullScale;
+  if (w <= 0) return 0;
+  const int64_t h = std::clamp<int64_t>(sw * vert * s / (horz * kFullScale), 1, sh);
   const int x = range == 1 ? part.left : int(int64_t(canvas.cx) - w);
   const int y = range == 1 ? part.top : 0;
   out.source = {x, y, x + int(w), y + int(h)};

@@ -18,6 +18,7 @@ tmb::Rect NormalisePrintRegion(const tmb::Rect& region, tmb::Size canvas);
 // canvas (range 0) or of region (range 1, normalised first) at scale percent. A scale
 // below 100 prints a part of that width from the paper's right side (or from the region's
 // left side); 100 and above print the whole width. The height follows the page's shape,
-// at most the source's. 1 with out filled; 0 when the page or the source has no width.
+// at most the source's. 1 with out filled; 0 when the page, the source or the printed
+// part has no width.
 int ComputePageGeometry(tmb::Size page, tmb::Size canvas, int range, const tmb::Rect& region, int scale,
                         CPageGeometry& out);

@@ -125,26 +125,6 @@ TEST_F(StyleMenus, TheShippedStylesAppearInTheMenuBarAndGoToTheViewWhenChosen) {
   EXPECT_TRUE(messages.ids.empty());
 }
 
-// A character file named on the command line is read before window A first paints; the
-// window in front still offers its bar the style menu, as a start without a file does.
-TEST_F(StyleMenus, AStartWithACharacterFileHasTheStyleMenuInTheBar) {
-  TempDir dir;
-  const std::string path = (dir / "start.wdf").string();
-  ASSERT_TRUE(WriteRecordedCharacterFile(path));
-  ASSERT_TRUE(Start(path));
-  ShowAndPaint();
-  QCoreApplication::processEvents();
-  ASSERT_EQ(frame()->currentMenu(), kMenuCharacter);
-  ASSERT_GT(GetCharDocumentOfKind(kKindDrawA)->DrawnRecord()->m_nPoints, 0) << "the file was read";
-  QMenu* styles = StyleMenu();
-  ASSERT_TRUE(styles);
-  const QList<QAction*> tops = frame()->menuBar()->actions();
-  ASSERT_EQ(tops.size(), 9);
-  EXPECT_EQ(tops[1]->menu(), styles);
-  EXPECT_EQ(Lines(*styles), "楷書風 行書風 草書風 - 太さ[細字 太字] 比較[基本 太さ]");
-  EXPECT_TRUE(messages.ids.empty());
-}
-
 TEST_F(StyleMenus, ADamagedStyleFileKeepsTheStylesBeforeTheDamageWithOneMessage) {
   TempDir dir;
   fs::create_directories(dir / "bin");

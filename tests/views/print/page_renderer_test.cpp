@@ -123,10 +123,20 @@ TEST_F(PageRendererTest, PageGeometryOnAScriptedPage) {
   }
   EXPECT_EQ(messages.beeps, 0);
 
+  // A page without width, and a part whose printed width comes to nothing (a 50-pixel
+  // region at 1 %, the whole paper at 0 %), print nothing with a beep.
   RecordingPage noWidth({0, 1500});
   EXPECT_EQ(RenderPrintPage(noWidth, windows), 0);
   EXPECT_TRUE(noWidth.transfers.empty());
   EXPECT_EQ(messages.beeps, 1);
+  sources[0].selection = {100, 100, 150, 200};
+  Print(kKindDrawA, kImage, 1, 1);
+  RecordingPage narrow({1000, 1500});
+  EXPECT_EQ(RenderPrintPage(narrow, windows), 0);
+  Print(kKindDrawA, kImage, 0, 0);
+  EXPECT_EQ(RenderPrintPage(narrow, windows), 0);
+  EXPECT_TRUE(narrow.transfers.empty());
+  EXPECT_EQ(messages.beeps, 3);
   EXPECT_TRUE(messages.ids.empty());
 }
 
