@@ -20,6 +20,17 @@ namespace {
 
 class RegistrationCursors : public ShownAppTest {
  protected:
+  // Window A with the registration panel shown through the Edit menu, scrolled to its
+  // start; null when the panel did not come.
+  CTmbView* ShowThePanel() {
+    if (!ChooseMenuItem(bar(), {"编辑", "手書き文字登録"})) return nullptr;
+    CTmbView* a = CTmbView::ViewOfKind(kKindDrawA);
+    if (!a->ShowsRegistrationPanel()) return nullptr;
+    a->area()->verticalScrollBar()->setValue(0);
+    a->area()->horizontalScrollBar()->setValue(0);
+    QCoreApplication::processEvents();
+    return a;
+  }
   ManualClock clock;
 };
 
@@ -42,12 +53,8 @@ TEST_F(RegistrationCursors, WindowBKeepsTheCrossOfItsEditModeWhileThePanelIsShow
   EXPECT_EQ(CursorOver(kKindDrawB), Qt::CrossCursor);
 
   frame()->ActivateViewOfKind(kKindDrawA, 0);
-  ASSERT_TRUE(ChooseMenuItem(bar(), {"编辑", "手書き文字登録"}));
-  CTmbView* a = CTmbView::ViewOfKind(kKindDrawA);
-  ASSERT_TRUE(a->ShowsRegistrationPanel());
-  a->area()->verticalScrollBar()->setValue(0);
-  a->area()->horizontalScrollBar()->setValue(0);
-  QCoreApplication::processEvents();
+  CTmbView* a = ShowThePanel();
+  ASSERT_TRUE(a);
   const Rect client = a->ClientRectLogical();
   const Point o = gDrawState.m_ptCanvasOrigin;
   const Point outside{std::max(client.left, o.x) - o.x + 4, std::max(client.top, o.y) - o.y + 4};
@@ -65,12 +72,8 @@ TEST_F(RegistrationCursors, WindowBKeepsTheCrossOfItsEditModeWhileThePanelIsShow
 // switches window A to: the arrow over the panel and its buttons, the drawing brush in
 // the writing box, each as soon as it crosses.
 TEST_F(RegistrationCursors, ThePointerCrossingTheWritingBoxTakesTheCursorOfTheModeAtOnce) {
-  ASSERT_TRUE(ChooseMenuItem(bar(), {"编辑", "手書き文字登録"}));
-  CTmbView* a = CTmbView::ViewOfKind(kKindDrawA);
-  ASSERT_TRUE(a->ShowsRegistrationPanel());
-  a->area()->verticalScrollBar()->setValue(0);
-  a->area()->horizontalScrollBar()->setValue(0);
-  QCoreApplication::processEvents();
+  CTmbView* a = ShowThePanel();
+  ASSERT_TRUE(a);
   const Rect client = a->ClientRectLogical();
   const Point o = gDrawState.m_ptCanvasOrigin;
   auto at = [&](Rect r) {
