@@ -9,6 +9,7 @@
 #include <optional>
 #include <string_view>
 #include <system_error>
+#include <unordered_set>
 
 #include "core/state/registration_panel.h"
 #include "platform/text/code_page.h"
@@ -93,6 +94,27 @@ int LargestPictureNumber(const std::string& folder, const std::string& base) {
     }
   }
   return largest;
+}
+
+std::vector<uint8_t> CRegistrationPanel::Registered() const {
+  // One pass over the folder: every picture's name, and that name without its "_k"
+  // number, is the base name of a character that has a picture, as LargestPictureNumber
+  // counts them.
+  std::unordered_set<std::string> bases;
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it(std::filesystem::path(m_szFolder), ec), end; !ec && it != end;
+       it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (name.size() <= kPictureExtension.size() || !name.ends_with(kPictureExtension)) continue;
+    const std::string_view stem = std::string_view(name).substr(0, name.size() - kPictureExtension.size());
+    bases.emplace(stem);
+    const std::string_view base = WithoutNumber(stem);
+    if (base.size() < stem.size()) bases.emplace(base);
+  }
+  std::vector<uint8_t> registered;
+  registered.reserve(m_entries.size());
+  for (const CRegistrationEntry& e : m_entries) registered.push_back(bases.contains(PictureBaseName(e, m_bCodeNames)) ? 1 : 0);
+  return registered;
 }
 
 std::string CRegistrationPanel::NextPicturePath(const CRegistrationEntry& entry) const {

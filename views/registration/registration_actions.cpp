@@ -215,7 +215,6 @@ int CTmbView::ConfirmAndSave(tmb::DeviceContext& dc) {
   if (!picture || SaveCharacterImageFile(&dc, *picture, topLeft, path) != 1) {
     return 0;
   }
-  if (panel.m_nCurrent >= 0) panel.m_entries[size_t(panel.m_nCurrent)].done = 1;
   if (panel.m_bSaveData) {
     // The character data file beside the picture holds the box in window A's part; it
     // is the box's, not the document's, whose file and flags stay as they are.
@@ -279,8 +278,6 @@ void CTmbView::PanelOptions() {
   }
   const bool boxChanged = (options.m_bCheck189 != 0) != (panel.m_bPictureBox != 0);
   const bool sizeChanged = int(options.m_nValue) != panel.m_sizePicture.cx;
-  const bool namesChanged = (options.m_bCheck188 != 0) != (panel.m_bCodeNames != 0) ||
-                            options.m_strText != panel.m_szFolder || (options.m_nRadio137 == 1) != (panel.m_bNoCheck != 0);
   panel.m_bSaveData = options.m_bCheck176;
   panel.m_bCodeNames = options.m_bCheck188;
   panel.m_bOverwrite = options.m_nRadio132 == 0;
@@ -288,7 +285,6 @@ void CTmbView::PanelOptions() {
   panel.m_bNoCheck = options.m_nRadio137 == 1 ? 1 : 0;
   panel.m_bPictureBox = options.m_bCheck189;
   panel.m_szFolder = options.m_strText;
-  if (namesChanged) panel.LookUpPictures();
   if (sizeChanged) {
     SetPictureSize(int(options.m_nValue));
   } else if (boxChanged) {
