@@ -63,7 +63,7 @@ struct CRegistrationPanel {
   int32_t m_nOptionWord = 0;  // the options dialog's fourth option
   int32_t m_bNoCheck = 0;     // the search for the next character skips none
   tmb::Size m_sizePicture{128, 128};  // the picture box, square; the panel is at least as wide
-  std::string m_szFolder;  // the picture folder, UTF-8
+  std::string m_szFolder;  // the picture folder as given, UTF-8; PictureFolder() is where pictures go
 
   // ---- layout, paper coordinates
   tmb::Rect m_rcPanel{};
@@ -123,6 +123,9 @@ struct CRegistrationPanel {
   // The entry whose character stands at UTF-16 position pos of the text, or the first
   // after it; -1 when none follows.
   int EntryAtTextPos(int pos) const;
+  // The folder the pictures go into: m_szFolder without the blanks and separators at
+  // its end.
+  std::string PictureFolder() const;
   // The picture path for the next save of entry (UTF-8): the current entry, or a
   // character the user named, which is none of the list's.
   std::string NextPicturePath(const CRegistrationEntry& entry) const;
@@ -147,6 +150,10 @@ struct CListInfo {
 int ReadListInfo(std::span<const uint8_t> bytes, CListInfo& out);
 
 // ---- picture names
+
+// folder without the blanks, slashes and backslashes at its end; a folder of nothing but
+// those keeps its first character.
+std::string PictureFolderOf(const std::string& folder);
 
 // The base name of entry's pictures: "__" and the character, "_" and its code in at least
 // four lower-case hex digits with codeNames, or "_" and the code of a single character not

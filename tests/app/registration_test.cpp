@@ -706,6 +706,30 @@ TEST_F(Registration, TheOptionsFolderButtonBrowsesForThePictureFolderUnderItsTit
   EXPECT_EQ(Panel().m_szFolder, chosen);
 }
 
+// A picture folder typed into the options with blanks or separators after its name is
+// that folder: the picture goes there rather than the save being refused.
+TEST_F(Registration, APictureFolderTypedWithBlanksOrSlashesAtItsEndTakesThePictures) {
+  ASSERT_TRUE(StartWith(""));
+  ASSERT_TRUE(ChooseMenuItem(frame()->menuBar(), {"编辑", "手書き文字登録"}));
+  const std::string typed = pictures.string() + "/ \\ ";
+  dialogs.Then([&typed](ui::DialogWindow& d) {
+    ScriptedDialogs::Type(d, 102, QString::fromStdString(typed));
+    return ScriptedDialogs::PressOk(d);
+  });
+  PressButton(3);
+  ASSERT_EQ(Panel().m_szFolder, typed);
+  const FolderFiles before = FilesUnder(dir.path());
+  dialogs.Then([](ui::DialogWindow& d) {
+    ScriptedDialogs::Type(d, 102, QString::fromUtf8("字"));
+    return ScriptedDialogs::PressOk(d);
+  });
+  WriteCross();
+  PressButton(0);
+  EXPECT_EQ(FilesWritten(before, FilesUnder(dir.path())), std::vector<std::string>{"__字.bmp"});
+  EXPECT_TRUE(std::filesystem::exists(pictures / "__字.bmp"));
+  EXPECT_TRUE(messages.ids.empty());
+}
+
 TEST_F(Registration, ASaveIntoAFolderThatWentAwayIsToldAndLeavesTheCharacterUnregistered) {
   const std::filesystem::path list = dir / "list.txt";
   WriteBytes(list, {'A', 'B'});

@@ -61,7 +61,7 @@ void CTmbView::StartRegistration() {
       m_edit = new CKeyEdit(this, m_pArea->viewport());
       m_edit->hide();
     }
-    if (FolderExists(gDrawState.m_szArgD)) {
+    if (FolderExists(PictureFolderOf(gDrawState.m_szArgD))) {
       panel.m_szFolder = gDrawState.m_szArgD;
     } else {
       panel.m_szFolder = RegistrationFolderOf("", gDrawState.m_szUserFolder);
@@ -201,7 +201,7 @@ int CTmbView::ConfirmAndSave(tmb::DeviceContext& dc) {
   const std::string path = panel.NextPicturePath(entry);
   // A folder that went away since the list was read: the user is told which file could
   // not be written, and the character stays current.
-  if (!FolderExists(panel.m_szFolder)) {
+  if (!FolderExists(panel.PictureFolder())) {
     tmb::Beep();
     tmb::Messages().Show(kMsgOpenFile, tmb::LoadStringText(kMsgOpenFile) + "\n" + path, tmb::kMsgOk);
     return 0;

@@ -183,6 +183,13 @@ TEST(PictureNames, ACharacterIsRegisteredWhileTheFolderHoldsOneOfItsPictures) {
   EXPECT_EQ(panel.Registered(), (std::vector<uint8_t>{0, 0}));
 }
 
+TEST(PictureNames, APictureFolderIsTakenWithoutTheBlanksAndSeparatorsAtItsEnd) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"/a/b", "/a/b"}, {"/a/b/", "/a/b"}, {"/a/b \\/ ", "/a/b"}, {"/a b", "/a b"}, {"/", "/"}, {"", ""},
+  };
+  for (const auto& [given, taken] : cases) EXPECT_EQ(PictureFolderOf(given), taken) << given;
+}
+
 TEST(PictureNames, AFolderListsThePicturesThatNameACharacter) {
   TempDir dir;
   for (const char* name : {"__永.bmp", "_6c38_2.bmp", "__𠀋.bmp", "x.bmp", "_zz.bmp", "__永.txt", "_0041.bmp"}) {
