@@ -476,6 +476,45 @@ TEST_F(Registration, ACharacterNamedAtAConfirmThatTheListHoldsCountsAsRegistered
   }
 }
 
+// 次へ's option in ｵﾌﾟｼｮﾝ: by default the search for the next character passes by one
+// that has its picture; with 全ての文字を順に書く it stops at every character, and the
+// prompt says of one with a picture that it is written, so a confirm adds a numbered one.
+TEST_F(Registration, WritingEveryCharacterInTurnStopsAtOneThatHasItsPictureAndSaysSo) {
+  const std::filesystem::path list = dir / "list.txt";
+  WriteBytes(list, {0x88, 0xEA, 0x93, 0xF1, 0x8E, 0x4F});  // 一二三 in Shift-JIS
+  const struct {
+    int radio;  // 書込済みの文字は飛ばす, or 全ての文字を順に書く
+    const char* prompt;
+    const char* written;
+  } cases[] = {
+      {137, "「 三 」を書き込んでください   ", "__三.bmp"},
+      {138, "「 二 」は書込済みの文字です   ", "__二_2.bmp"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.radio);
+    std::filesystem::remove_all(pictures);
+    std::filesystem::create_directories(pictures);
+    WriteBytes(pictures / "__二.bmp", {0});
+    ASSERT_TRUE(StartWith("/t \"" + list.string() + "\" /d \"" + pictures.string() + "\""));
+    dialogs.Then([&c](ui::DialogWindow& d) {
+      ScriptedDialogs::Click(d, c.radio);
+      return ScriptedDialogs::PressOk(d);
+    });
+    PressButton(3);  // ｵﾌﾟｼｮﾝ
+    ASSERT_EQ(Panel().Prompt(), "「 一 」を書き込んでください   ");
+    WriteCross();
+    PressButton(0);
+    EXPECT_EQ(Panel().Prompt(), c.prompt);
+    const FolderFiles before = FilesUnder(pictures);
+    WriteCross();
+    PressButton(0);
+    EXPECT_EQ(FilesWritten(before, FilesUnder(pictures)), std::vector<std::string>{c.written});
+    EXPECT_TRUE(messages.ids.empty());
+    TearDown();
+    SetUp();
+  }
+}
+
 // The prompt says that every character is registered only when every character of the
 // list has its picture: the last one written first leaves the search past the end with
 // the others still to write, and the prompt then names no character.
