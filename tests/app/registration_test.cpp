@@ -665,6 +665,42 @@ TEST_F(Registration, AButtonRunsOnTheReleaseOfItsOwnPressAndTheQuestionTakesTenC
   EXPECT_TRUE(messages.ids.empty());
 }
 
+// A longer wide list read over a wide list is laid out for its own rows: the prompt and
+// the writing box move down below them, and no box lies under the prompt's line.
+TEST_F(Registration, ALongerWideListReadOverAWideListPushesThePromptBelowItsRows) {
+  const std::filesystem::path first = dir / "first.txt", longer = dir / "longer.txt";
+  WriteBytes(first, {0xFF, 0xFE, 0x00, 0x4E, 0x8C, 0x4E, 0x09, 0x4E});  // 一二三 in UTF-16
+  std::vector<uint8_t> bytes{0xFF, 0xFE};
+  for (int i = 0; i < 25; ++i) bytes.push_back(uint8_t(0x10 + i)), bytes.push_back(0x4E);
+  WriteBytes(longer, bytes);
+  ASSERT_TRUE(StartWith("/t \"" + first.string() + "\" /d \"" + pictures.string() + "\""));
+  ASSERT_EQ(Panel().m_entries.size(), 3u);
+  dialogs.Then([](ui::DialogWindow& d) {
+    ScriptedDialogs::Click(d, 135);  // from a file
+    return ui::kIdOk;
+  });
+  chooser.Next(longer.string());
+  PressButton(2);  // ﾃｷｽﾄ読込
+  ASSERT_EQ(Panel().m_entries.size(), 25u);
+  view->area()->verticalScrollBar()->setValue(0);
+  QCoreApplication::processEvents();
+  SavePictureForViewing(view->windowSurface(), "registration_longer_wide_list");
+  // The last box shows whole in its open yellow, and the prompt's line holds none of it.
+  const Rect last = Panel().BoxOf(24), prompt = Panel().m_rcPrompt;
+  EXPECT_EQ(FillOfBox(24), kOpenBox);
+  EXPECT_LE(last.bottom, prompt.top);
+  int yellow = 0;
+  for (int y = prompt.top; y < prompt.bottom; ++y) {
+    for (int x = prompt.left; x < prompt.right; ++x) {
+      const QPoint p = At({x, y});
+      yellow += view->windowSurface().GetPixel(p.x(), p.y()) == kOpenBox;
+    }
+  }
+  EXPECT_EQ(yellow, 0);
+  EXPECT_LE(Panel().m_rcPanel.bottom, Panel().m_rcWriting.top);
+  EXPECT_TRUE(messages.ids.empty());
+}
+
 // A list taken from the clipboard while a wide list is shown takes the wide list's place
 // in the text box, which shows again: the grid of boxes would not show it.
 TEST_F(Registration, AListFromTheClipboardReplacesAWideListInTheTextBox) {

@@ -114,6 +114,7 @@ int CTmbView::LoadCharacterList(tmb::DeviceContext& dc, const std::string& path)
   if (list.wide) panel.m_bCodeNames = 1;
   panel.SetList(std::move(list));
   if (m_edit) m_edit->ShowList(QString::fromStdString(panel.m_listText));
+  // A wide list after another is laid out again too: its rows are its own.
   if (panel.m_bWide != wasWide || panel.m_bWide) ShowRegistrationPanel(2);
   // SetList left no character current: the first unwritten one is taken.
   if (!panel.m_entries.empty()) NextCharacter(dc);
