@@ -949,10 +949,9 @@ TEST_F(Registration, TheTextButtonReadsAListFileInUTF8OrCodePage932) {
 // panel with no list still: the prompt says a character may be written, after the save
 // and after 次へ, rather than that every character of a list is registered.
 TEST_F(Registration, WithNoListThePromptSaysACharacterMayBeWrittenAfterASaveAndNext) {
-  ASSERT_TRUE(StartWith(""));
+  ASSERT_TRUE(StartWith("/d \"" + pictures.string() + "\""));
   ASSERT_TRUE(ChooseMenuItem(frame()->menuBar(), {"编辑", "手書き文字登録"}));
   ASSERT_EQ(Panel().m_bShown, 1);
-  Panel().m_szFolder = pictures.string();
   ASSERT_TRUE(Panel().m_entries.empty());
   PressButton(1);
   EXPECT_EQ(Panel().Prompt(), "文字の書き込みが可能です") << "次へ with nothing read";
@@ -978,7 +977,12 @@ TEST_F(Registration, TheEditMenuShowsAndHidesThePanelAndAPastedListIsLookedUp) {
   // The clipboard's text replaces the text box's and becomes the list; a picture already
   // there marks its character. Nothing else happens: no character is made current, and
   // what was written stays.
-  Panel().m_szFolder = pictures.string();
+  dialogs.Then([this](ui::DialogWindow& d) {
+    ScriptedDialogs::Type(d, 102, QString::fromStdString(pictures.string()));
+    return ScriptedDialogs::PressOk(d);
+  });
+  PressButton(3);  // ｵﾌﾟｼｮﾝ
+  ASSERT_EQ(Panel().m_szFolder, pictures.string());
   WriteBytes(pictures / "__字.bmp", {0});
   view->m_edit->setPlainText(QStringLiteral("ABC"));
   WriteCross();
