@@ -48,7 +48,7 @@ class ListBuilder {
     }
     std::string ch;
     AppendUtf8(ch, cp);
-    if (!space) list_.entries.push_back({ch, cp, pos_, 0});
+    if (!space) list_.entries.push_back({ch, cp, pos_});
     list_.text += ch;
     pos_ += cp > 0xFFFF ? 2 : 1;
   }

@@ -35,7 +35,6 @@ void CRegistrationPanel::SetList(CCharacterList list) {
   m_nCurrent = -1;
   m_bAllDone = 0;
   m_nHover = -1;
-  LookUpPictures();
   // A new list of the same kind keeps the layout: its boxes still get their rows.
   LayOutRows();
 }
@@ -49,12 +48,6 @@ void CRegistrationPanel::LayOutRows() {
   for (int r = 0; r < rows; ++r) {
     SetupTextRow(m_rows[size_t(r)], {m_rcList.left, m_rcList.top + r * m_nCellHeight}, m_rcList.Width(),
                  kBoxesPerRow, r * kBoxesPerRow, m_nCurrent);
-  }
-}
-
-void CRegistrationPanel::LookUpPictures() {
-  for (CRegistrationEntry& e : m_entries) {
-    e.done = !m_bNoCheck && LargestPictureNumber(m_szFolder, PictureBaseName(e, m_bCodeNames)) > 0 ? 1 : 0;
   }
 }
 
@@ -123,8 +116,9 @@ int CRegistrationPanel::EntryAt(int x, int y) const {
 }
 
 int CRegistrationPanel::NextUnwritten(int from) const {
+  const std::vector<uint8_t> registered = m_bNoCheck ? std::vector<uint8_t>(m_entries.size(), 0) : Registered();
   for (int i = std::max(from, 0); i < int(m_entries.size()); ++i) {
-    if (m_bNoCheck || !m_entries[size_t(i)].done) return i;
+    if (!registered[size_t(i)]) return i;
   }
   return -1;
 }
@@ -132,11 +126,12 @@ int CRegistrationPanel::NextUnwritten(int from) const {
 std::string CRegistrationPanel::Prompt() const {
   // A search begun after characters still without a picture ran past the end as well:
   // the list is said to be registered only when it is.
-  const bool allDone = std::all_of(m_entries.begin(), m_entries.end(), [](const CRegistrationEntry& e) { return e.done != 0; });
+  const std::vector<uint8_t> registered = Registered();
+  const bool allDone = std::all_of(registered.begin(), registered.end(), [](uint8_t done) { return done != 0; });
   if (m_bAllDone && !m_entries.empty() && allDone) return "文字は全て登録済みです";
   if (m_nCurrent < 0 || m_nCurrent >= int(m_entries.size())) return "文字の書き込みが可能です";
-  const CRegistrationEntry& e = m_entries[size_t(m_nCurrent)];
-  return "「 " + e.text + (e.done ? " 」は書込済みの文字です   " : " 」を書き込んでください   ");
+  const std::string& text = m_entries[size_t(m_nCurrent)].text;
+  return "「 " + text + (registered[size_t(m_nCurrent)] ? " 」は書込済みの文字です   " : " 」を書き込んでください   ");
 }
 
 int CRegistrationPanel::EntryAtTextPos(int pos) const {

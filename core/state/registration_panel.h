@@ -30,7 +30,6 @@ struct CRegistrationEntry {
   std::string text;      // the character, UTF-8
   uint32_t code = 0;     // its Unicode code point
   int32_t textPos = 0;   // where it stands in the list text, in UTF-16 units
-  int32_t done = 0;      // 1 when its picture exists
 };
 
 // What a reader made of a list's bytes.
@@ -62,9 +61,9 @@ struct CRegistrationPanel {
   int32_t m_bOverwrite = 0;   // a new picture replaces the old one rather than numbering
   int32_t m_bPictureBox = 0;  // the picture box is shown
   int32_t m_nOptionWord = 0;  // the options dialog's fourth option
-  int32_t m_bNoCheck = 0;     // every character counts as unwritten
+  int32_t m_bNoCheck = 0;     // the search for the next character skips none
   tmb::Size m_sizePicture{128, 128};  // the picture box, square; the panel is at least as wide
-  std::string m_szFolder;  // the picture folder, UTF-8
+  std::string m_szFolder;  // the picture folder as given, UTF-8; PictureFolder() is where pictures go
 
   // ---- layout, paper coordinates
   tmb::Rect m_rcPanel{};
@@ -95,10 +94,12 @@ struct CRegistrationPanel {
 
   // The writing box holds strokes written since it was last confirmed or cleared.
   bool HoldsUnconfirmedWriting() const { return m_pBox && m_pBox->m_char.m_nPoints > 0 && m_pBox->m_char.m_bModified; }
-  // Takes list as the panel's list: no current entry, done flags looked up.
+  // Takes list as the panel's list, with no current entry.
   void SetList(CCharacterList list);
-  // Looks every entry's picture up (none while the no-check option is set).
-  void LookUpPictures();
+  // Which entries have a picture, one flag per entry, as the folder holds them now. Read
+  // where it is needed, never kept: a picture written under any name, by any road, or
+  // taken away, counts at once.
+  std::vector<uint8_t> Registered() const;
   // Lays the panel out on a paper canvasWidth wide; characterImage is the size of the
   // writing rectangle, centred below the panel. A wide list's box becomes the drawing
   // state's text cell.
@@ -113,7 +114,8 @@ struct CRegistrationPanel {
   // The rectangle of entry i's box, and the part of it its character is centred in.
   tmb::Rect BoxOf(int i) const;
   tmb::Rect BoxTextOf(int i) const;
-  // The next entry from from on (inclusive) without a picture; -1 when none.
+  // The next entry from from on (inclusive) without a picture, or simply the next one
+  // with the no-check option; -1 when none.
   int NextUnwritten(int from) const;
   // The text of the prompt line: all registered only once the search ran past the end
   // and every character of the list has its picture.
@@ -121,6 +123,9 @@ struct CRegistrationPanel {
   // The entry whose character stands at UTF-16 position pos of the text, or the first
   // after it; -1 when none follows.
   int EntryAtTextPos(int pos) const;
+  // The folder the pictures go into: m_szFolder without the blanks and separators at
+  // its end.
+  std::string PictureFolder() const;
   // The picture path for the next save of entry (UTF-8): the current entry, or a
   // character the user named, which is none of the list's.
   std::string NextPicturePath(const CRegistrationEntry& entry) const;
@@ -145,6 +150,10 @@ struct CListInfo {
 int ReadListInfo(std::span<const uint8_t> bytes, CListInfo& out);
 
 // ---- picture names
+
+// folder without the blanks, slashes and backslashes at its end; a folder of nothing but
+// those keeps its first character.
+std::string PictureFolderOf(const std::string& folder);
 
 // The base name of entry's pictures: "__" and the character, "_" and its code in at least
 // four lower-case hex digits with codeNames, or "_" and the code of a single character not

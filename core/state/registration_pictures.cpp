@@ -9,6 +9,7 @@
 #include <optional>
 #include <string_view>
 #include <system_error>
+#include <unordered_set>
 
 #include "core/state/registration_panel.h"
 #include "platform/text/code_page.h"
@@ -95,12 +96,41 @@ int LargestPictureNumber(const std::string& folder, const std::string& base) {
   return largest;
 }
 
+std::string PictureFolderOf(const std::string& folder) {
+  const size_t last = folder.find_last_not_of("\\/ ");
+  return last == std::string::npos ? folder.substr(0, 1) : folder.substr(0, last + 1);
+}
+
+std::string CRegistrationPanel::PictureFolder() const { return PictureFolderOf(m_szFolder); }
+
+std::vector<uint8_t> CRegistrationPanel::Registered() const {
+  // One pass over the folder: every picture's name, and that name without its "_k"
+  // number, is the base name of a character that has a picture, as LargestPictureNumber
+  // counts them.
+  std::unordered_set<std::string> bases;
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it(std::filesystem::path(PictureFolder()), ec), end; !ec && it != end;
+       it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (name.size() <= kPictureExtension.size() || !name.ends_with(kPictureExtension)) continue;
+    const std::string_view stem = std::string_view(name).substr(0, name.size() - kPictureExtension.size());
+    bases.emplace(stem);
+    const std::string_view base = WithoutNumber(stem);
+    if (base.size() < stem.size()) bases.emplace(base);
+  }
+  std::vector<uint8_t> registered;
+  registered.reserve(m_entries.size());
+  for (const CRegistrationEntry& e : m_entries) registered.push_back(bases.contains(PictureBaseName(e, m_bCodeNames)) ? 1 : 0);
+  return registered;
+}
+
 std::string CRegistrationPanel::NextPicturePath(const CRegistrationEntry& entry) const {
   const std::string base = PictureBaseName(entry, m_bCodeNames);
-  const int largest = m_bOverwrite ? 0 : LargestPictureNumber(m_szFolder, base);
+  const std::string folder = PictureFolder();
+  const int largest = m_bOverwrite ? 0 : LargestPictureNumber(folder, base);
   // The numbers end where the int ends: the last picture is then written again.
   const std::string name = largest == 0 ? base : base + "_" + std::to_string(largest == INT_MAX ? largest : largest + 1);
-  return (std::filesystem::path(m_szFolder) / std::filesystem::path(name + std::string(kPictureExtension))).string();
+  return (std::filesystem::path(folder) / std::filesystem::path(name + std::string(kPictureExtension))).string();
 }
 
 int ParsePictureName(const std::string& fileName) {

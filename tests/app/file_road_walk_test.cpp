@@ -10,8 +10,9 @@
 // exit at the end, every question answered at random. After every step no character data
 // file holds strokes of another file's character, at every save the title names the file
 // the save writes, and no picture is written but by a confirm, under the character the
-// prompt showed or the name the user typed, and never over another picture unless the
-// user chose to write over it.
+// prompt showed or the name the user typed, never over another picture unless the user
+// chose to write over it, and beside or over a picture of the character the prompt named
+// exactly when the prompt said that character had one.
 // A road that fails prints its steps with their answers and its seed; TMB_WALK_SEED=<seed>
 // runs that road alone and shows its steps.
 #include <QMenu>
@@ -174,6 +175,7 @@ struct Road {
   // Within a step: the character the panel's prompt named when 確定･保存 was pressed,
   // and whether the confirm asked for one and what the user typed.
   std::string seen;
+  bool seenWritten = false;  // the prompt said that character has its picture
   bool asked = false;
   std::string typed;
   std::string titleBefore;  // the file the title named before the step
@@ -567,6 +569,7 @@ class FileRoadWalk : public AppTest, public ::testing::WithParamInterface<int> {
     const std::vector<Colour> shown = PromptShown();
     CTmbView::ViewOfKind(kKindDrawA)->RefreshPanelText();
     if (PromptShown() != shown) Fail("window A showed another prompt than the panel's: " + Panel().Prompt());
+    road->seenWritten = Panel().Prompt().find("は書込済みの文字です") != std::string::npos;
     return PromptCharacter();
   }
   // 確定･保存, perhaps after a click in the list: the prompt names the character the
@@ -845,6 +848,15 @@ class FileRoadWalk : public AppTest, public ::testing::WithParamInterface<int> {
     }
   }
 
+  // text without a "_" and a number at its end.
+  static std::string Unnumbered(const std::string& text) {
+    const size_t bar = text.rfind('_');
+    if (bar == std::string::npos || bar + 1 == text.size()) return text;
+    for (size_t i = bar + 1; i < text.size(); ++i) {
+      if (!std::isdigit(static_cast<unsigned char>(text[i]))) return text;
+    }
+    return text.substr(0, bar);
+  }
   // The character a picture's file name stands for: "__" and the character, or "_" and
   // its code in hexadecimal, either perhaps numbered with "_" and a number; 0 for none.
   static char32_t CharacterOfName(const std::string& stem) {
@@ -852,14 +864,7 @@ class FileRoadWalk : public AppTest, public ::testing::WithParamInterface<int> {
       const QList<uint> codes = QString::fromStdString(text).toUcs4();
       return codes.size() == 1 ? char32_t(codes.front()) : 0;
     };
-    auto unnumbered = [](const std::string& text) {
-      const size_t bar = text.rfind('_');
-      if (bar == std::string::npos || bar + 1 == text.size()) return text;
-      for (size_t i = bar + 1; i < text.size(); ++i) {
-        if (!std::isdigit(static_cast<unsigned char>(text[i]))) return text;
-      }
-      return text.substr(0, bar);
-    };
+    auto unnumbered = [](const std::string& text) { return Unnumbered(text); };
     if (stem.rfind("__", 0) == 0) {
       const std::string rest = stem.substr(2);
       const char32_t whole = single(rest);
@@ -869,6 +874,13 @@ class FileRoadWalk : public AppTest, public ::testing::WithParamInterface<int> {
     const std::string hex = unnumbered(stem.substr(1));
     if (hex.empty() || hex.find_first_not_of("0123456789abcdef") != std::string::npos) return 0;
     return char32_t(std::stoul(hex, nullptr, 16));
+  }
+
+  // The name a picture's file name numbers on: the name without its number, where that
+  // stands for the same character ("__1" is the character 1, "__1_2" its second picture).
+  static std::string PictureBase(const std::string& stem) {
+    const std::string base = Unnumbered(stem);
+    return base != stem && CharacterOfName(base) == CharacterOfName(stem) ? base : stem;
   }
 
   // The picture folder after a step: only a confirm writes there, one picture and perhaps
@@ -911,6 +923,18 @@ class FileRoadWalk : public AppTest, public ::testing::WithParamInterface<int> {
       if (!road->overwrite && road->pictureFiles.count(path)) {
         Fail(NameOf(path) + " was written over though the user did not choose 上書きする");
       }
+      // The prompt told the truth about the folder: the character it named had a picture
+      // under that name exactly when it said 書込済み.
+      if (!road->asked && !road->seen.empty()) {
+        const std::string base = PictureBase(path.stem().string());
+        const bool had = std::any_of(road->pictureFiles.begin(), road->pictureFiles.end(), [&](const auto& f) {
+          return f.first.extension() == ".bmp" && PictureBase(f.first.stem().string()) == base;
+        });
+        if (had != road->seenWritten) {
+          Fail(NameOf(path) + (had ? " was written beside a picture of " : " was the first picture of ") + road->seen +
+               ", but the prompt said it had " + (road->seenWritten ? "one" : "none"));
+        }
+      }
     }
     if (pictureWritten.size() > 1) Fail("one confirm wrote " + std::to_string(pictureWritten.size()) + " pictures");
     for (const fs::path& path : dataWritten) {
@@ -936,6 +960,7 @@ class FileRoadWalk : public AppTest, public ::testing::WithParamInterface<int> {
       a.notes.clear();
       a.savedByName.clear();
       road->seen.clear();
+      road->seenWritten = false;
       road->asked = false;
       road->typed.clear();
       road->titleBefore = TitleFile();

@@ -84,6 +84,12 @@ class Registration : public AppTest {
     pen->Line(At({w.left + 40, cy}), At({w.right - 40, cy}), kSteps);
     pen->Line(At({cx, w.top + 40}), At({cx, w.bottom - 40}), kSteps);
   }
+  // A level stroke alone through the writing box's middle: a picture unlike the cross.
+  void WriteLevel() {
+    ShowWritingBox();
+    const Rect w = Panel().m_rcWriting;
+    pen->Line(At({w.left + 40, (w.top + w.bottom) / 2}), At({w.right - 40, (w.top + w.bottom) / 2}), 44);
+  }
   void Click(const Rect& r) {
     const Point mid{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
     pen->Press(At(mid));
@@ -95,6 +101,29 @@ class Registration : public AppTest {
     Click(Panel().m_rcButtons[size_t(i)]);
   }
   static CRegistrationPanel& Panel() { return gDrawState.m_toolPanel; }
+  // A click on the character at UTF-16 position pos of the list's text box.
+  void ClickListCharacter(int pos) {
+    view->area()->verticalScrollBar()->setValue(0);
+    QCoreApplication::processEvents();
+    QTextCursor cursor = view->m_edit->textCursor();
+    cursor.setPosition(pos);
+    const QRect at = view->m_edit->cursorRect(cursor);
+    QTest::mouseClick(view->m_edit->viewport(), Qt::LeftButton, {}, QPoint(at.left() + 3, at.center().y()));
+  }
+  // The colour a wide list's box i is filled with as the window shows it around its
+  // character: one of the four fills, or kInvalidColour.
+  static constexpr Colour kHoverBox = 0x008080, kCurrentBox = 0xFF0000, kOpenBox = 0x80FFFF, kRegisteredBox = 0x0000FF;
+  Colour FillOfBox(int i) const {
+    const Rect b = Panel().BoxOf(i);
+    for (int y = b.top; y < b.bottom; ++y) {
+      for (int x = b.left; x < b.right; ++x) {
+        const QPoint p = At({x, y});
+        const Colour c = view->windowSurface().GetPixel(p.x(), p.y());
+        if (c == kHoverBox || c == kCurrentBox || c == kOpenBox || c == kRegisteredBox) return c;
+      }
+    }
+    return kInvalidColour;
+  }
   // The picture at path: 256 x 256, dark along both strokes of the cross and nowhere else.
   void ExpectCross(const std::filesystem::path& path, const std::string& name) {
     QImage image(QString::fromStdString(path.string()), "BMP");
@@ -152,25 +181,37 @@ TEST_F(Registration, AListNamedOnTheCommandLineIsWrittenCharacterByCharacterInto
     EXPECT_EQ(box->m_char.m_nPoints, 0) << "the next character starts on clean paper";
   }
   EXPECT_EQ(panel.Prompt(), "文字は全て登録済みです");
-  for (const CRegistrationEntry& e : panel.m_entries) EXPECT_EQ(e.done, 1);
+  EXPECT_EQ(panel.Registered(), std::vector<uint8_t>(3, 1));
   EXPECT_TRUE(messages.ids.empty());
 
-  // Another picture of あ is numbered on; with the overwrite option the plain name is kept.
-  panel.m_nCurrent = 0;
+  // Another picture of あ, chosen in the list, is numbered on; with 上書きする the plain
+  // name is written again.
+  ClickListCharacter(0);
+  EXPECT_EQ(panel.Prompt(), "「 あ 」は書込済みの文字です   ");
+  FolderFiles before = FilesUnder(pictures);
   WriteCross();
   PressButton(0);
-  EXPECT_TRUE(std::filesystem::exists(pictures / "__あ_2.bmp"));
-  panel.m_nCurrent = 0;
-  panel.m_bOverwrite = 1;
-  WriteCross();
+  EXPECT_EQ(FilesWritten(before, FilesUnder(pictures)), std::vector<std::string>{"__あ_2.bmp"});
+  dialogs.Then([](ui::DialogWindow& d) {
+    ScriptedDialogs::Click(d, 132);  // 上書きする
+    return ScriptedDialogs::PressOk(d);
+  });
+  PressButton(3);
+  ClickListCharacter(0);
+  before = FilesUnder(pictures);
+  WriteLevel();
   PressButton(0);
-  EXPECT_FALSE(std::filesystem::exists(pictures / "__あ_3.bmp"));
+  EXPECT_EQ(FilesWritten(before, FilesUnder(pictures)), std::vector<std::string>{"__あ.bmp"});
 
   // With the save-data option a character data file joins the picture, the box in
   // window A's part. It is the box's, not the document's: the document has no file still,
   // the title names none and the File menu's save is grey.
-  panel.m_nCurrent = 1;
-  panel.m_bSaveData = 1;
+  dialogs.Then([](ui::DialogWindow& d) {
+    ScriptedDialogs::Check(d, 176, true);  // 文字データファイル(.wdf)も保存する
+    return ScriptedDialogs::PressOk(d);
+  });
+  PressButton(3);
+  ClickListCharacter(1);
   WriteCross();
   const std::vector<WdfPoint> written = RecordPoints(panel.m_pBox->m_char);
   PressButton(0);
@@ -183,7 +224,7 @@ TEST_F(Registration, AListNamedOnTheCommandLineIsWrittenCharacterByCharacterInto
   const std::vector<uint8_t> registered = FileBytes(data);
   EXPECT_FALSE(ChooseMenuItem(frame()->menuBar(), {"文件", "保存"}));
   // Confirming with nothing written saves nothing.
-  panel.m_nCurrent = 1;
+  ClickListCharacter(1);
   PressButton(0);
   EXPECT_EQ(messages.ids, (std::vector<int>{62062}));
   // Leaving the mode shows the document's character, under no file as before it.
@@ -286,9 +327,7 @@ TEST_F(Registration, APlaceInTheEmptyListBoxMakesNoNamedCharacterCurrent) {
     if (cross) {
       WriteCross();
     } else {
-      ShowWritingBox();
-      const Rect w = Panel().m_rcWriting;
-      pen->Line(At({w.left + 40, (w.top + w.bottom) / 2}), At({w.right - 40, (w.top + w.bottom) / 2}), 44);
+      WriteLevel();
     }
     PressButton(0);
   };
@@ -374,6 +413,108 @@ TEST_F(Registration, ACharacterNamedAtAConfirmJoinsNoWideList) {
   EXPECT_TRUE(messages.ids.empty());
 }
 
+// A character named at a confirm that stands in the list as well has its picture from
+// then on, as any picture in the folder counts: the search passes it by, the grid shows
+// it registered, and no second picture of it is written under "_2" when the user goes on
+// down the list. Text and wide lists alike; the confirms' questions come with no
+// character current, after the mode was left and taken up again.
+TEST_F(Registration, ACharacterNamedAtAConfirmThatTheListHoldsCountsAsRegisteredThere) {
+  const std::filesystem::path list = dir / "list.txt";
+  const struct {
+    const char* what;
+    std::vector<uint8_t> bytes;
+    std::array<const char*, 3> pictures;  // 一, 二, 三
+  } lists[] = {
+      {"text list", {0x88, 0xEA, 0x93, 0xF1, 0x8E, 0x4F}, {"__一.bmp", "__二.bmp", "__三.bmp"}},
+      {"wide list", {0xFF, 0xFE, 0x00, 0x4E, 0x8C, 0x4E, 0x09, 0x4E}, {"_4e00.bmp", "_4e8c.bmp", "_4e09.bmp"}},
+  };
+  for (const auto& l : lists) {
+    SCOPED_TRACE(l.what);
+    WriteBytes(list, l.bytes);
+    std::filesystem::remove_all(pictures);
+    std::filesystem::create_directories(pictures);
+    dialogs.shown.clear();
+    ASSERT_TRUE(StartWith("/t \"" + list.string() + "\" /d \"" + pictures.string() + "\""));
+    ASSERT_EQ(Panel().Prompt(), "「 一 」を書き込んでください   ");
+    ASSERT_TRUE(ChooseMenuItem(frame()->menuBar(), {"编辑", "手書き文字登録"}));
+    ASSERT_TRUE(ChooseMenuItem(frame()->menuBar(), {"编辑", "手書き文字登録"}));
+    ASSERT_EQ(Panel().Prompt(), "文字の書き込みが可能です");
+    const FolderFiles start = FilesUnder(pictures);
+    dialogs.Then([](ui::DialogWindow& d) {
+      ScriptedDialogs::Type(d, 102, QString::fromUtf8("二"));
+      return ScriptedDialogs::PressOk(d);
+    });
+    WriteCross();
+    PressButton(0);
+    EXPECT_EQ(dialogs.shown, std::vector<int>{201});
+    EXPECT_EQ(FilesWritten(start, FilesUnder(pictures)), std::vector<std::string>{l.pictures[1]});
+    EXPECT_EQ(Panel().Prompt(), "「 一 」を書き込んでください   ");
+    if (Panel().m_bWide) {
+      view->area()->verticalScrollBar()->setValue(0);
+      QCoreApplication::processEvents();
+      EXPECT_EQ(FillOfBox(1), kRegisteredBox) << "二's box";
+      SavePictureForViewing(view->windowSurface(), "registration_wide_list_named_character_registered");
+    }
+    // 一 written as the prompt asks; the prompt then passes 二 by.
+    FolderFiles before = FilesUnder(pictures);
+    WriteCross();
+    PressButton(0);
+    EXPECT_EQ(FilesWritten(before, FilesUnder(pictures)), std::vector<std::string>{l.pictures[0]});
+    EXPECT_EQ(Panel().Prompt(), "「 三 」を書き込んでください   ");
+    before = FilesUnder(pictures);
+    WriteCross();
+    PressButton(0);
+    EXPECT_EQ(FilesWritten(before, FilesUnder(pictures)), std::vector<std::string>{l.pictures[2]});
+    EXPECT_EQ(Panel().Prompt(), "文字は全て登録済みです");
+    std::vector<std::string> each(l.pictures.begin(), l.pictures.end());
+    std::sort(each.begin(), each.end());
+    EXPECT_EQ(FilesWritten(start, FilesUnder(pictures)), each) << "one picture of each character, none numbered";
+    EXPECT_EQ(dialogs.shown, std::vector<int>{201});
+    EXPECT_TRUE(messages.ids.empty());
+    TearDown();
+    SetUp();
+  }
+}
+
+// 次へ's option in ｵﾌﾟｼｮﾝ: by default the search for the next character passes by one
+// that has its picture; with 全ての文字を順に書く it stops at every character, and the
+// prompt says of one with a picture that it is written, so a confirm adds a numbered one.
+TEST_F(Registration, WritingEveryCharacterInTurnStopsAtOneThatHasItsPictureAndSaysSo) {
+  const std::filesystem::path list = dir / "list.txt";
+  WriteBytes(list, {0x88, 0xEA, 0x93, 0xF1, 0x8E, 0x4F});  // 一二三 in Shift-JIS
+  const struct {
+    int radio;  // 書込済みの文字は飛ばす, or 全ての文字を順に書く
+    const char* prompt;
+    const char* written;
+  } cases[] = {
+      {137, "「 三 」を書き込んでください   ", "__三.bmp"},
+      {138, "「 二 」は書込済みの文字です   ", "__二_2.bmp"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.radio);
+    std::filesystem::remove_all(pictures);
+    std::filesystem::create_directories(pictures);
+    WriteBytes(pictures / "__二.bmp", {0});
+    ASSERT_TRUE(StartWith("/t \"" + list.string() + "\" /d \"" + pictures.string() + "\""));
+    dialogs.Then([&c](ui::DialogWindow& d) {
+      ScriptedDialogs::Click(d, c.radio);
+      return ScriptedDialogs::PressOk(d);
+    });
+    PressButton(3);  // ｵﾌﾟｼｮﾝ
+    ASSERT_EQ(Panel().Prompt(), "「 一 」を書き込んでください   ");
+    WriteCross();
+    PressButton(0);
+    EXPECT_EQ(Panel().Prompt(), c.prompt);
+    const FolderFiles before = FilesUnder(pictures);
+    WriteCross();
+    PressButton(0);
+    EXPECT_EQ(FilesWritten(before, FilesUnder(pictures)), std::vector<std::string>{c.written});
+    EXPECT_TRUE(messages.ids.empty());
+    TearDown();
+    SetUp();
+  }
+}
+
 // The prompt says that every character is registered only when every character of the
 // list has its picture: the last one written first leaves the search past the end with
 // the others still to write, and the prompt then names no character.
@@ -382,12 +523,6 @@ TEST_F(Registration, ThePromptSaysAllAreRegisteredOnlyWhenEveryListedCharacterHa
   WriteBytes(list, {0x88, 0xEA, 0x93, 0xF1, 0x8E, 0x4F});  // 一二三 in Shift-JIS
   ASSERT_TRUE(StartWith("/t \"" + list.string() + "\" /d \"" + pictures.string() + "\""));
   ASSERT_EQ(view->m_edit->toPlainText(), QString::fromUtf8("一二三"));
-  auto clickCharacter = [this](int pos) {
-    QTextCursor cursor = view->m_edit->textCursor();
-    cursor.setPosition(pos);
-    const QRect before = view->m_edit->cursorRect(cursor);
-    QTest::mouseClick(view->m_edit->viewport(), Qt::LeftButton, {}, QPoint(before.left() + 3, before.center().y()));
-  };
   const struct {
     int clicked;  // the character clicked in the text box before writing, -1 none
     const char* written;
@@ -399,7 +534,7 @@ TEST_F(Registration, ThePromptSaysAllAreRegisteredOnlyWhenEveryListedCharacterHa
   };
   for (const auto& s : steps) {
     SCOPED_TRACE(s.written);
-    if (s.clicked >= 0) clickCharacter(s.clicked);
+    if (s.clicked >= 0) ClickListCharacter(s.clicked);
     const FolderFiles before = FilesUnder(pictures);
     WriteCross();
     PressButton(0);
@@ -465,19 +600,7 @@ TEST_F(Registration, AWideListsBoxIsHighlightedWhenMovedOntoAndBlueOnceReleasedO
   ASSERT_TRUE(StartWith("/t \"" + list.string() + "\" /d \"" + pictures.string() + "\""));
   view->area()->verticalScrollBar()->setValue(0);
   QCoreApplication::processEvents();
-  constexpr Colour kOlive = 0x008080, kBlue = 0xFF0000, kYellow = 0x80FFFF, kRed = 0x0000FF;
-  // The colour a box is filled with, as the window shows it around the character.
-  auto fillOf = [this](int i) {
-    const Rect b = Panel().BoxOf(i);
-    for (int y = b.top; y < b.bottom; ++y) {
-      for (int x = b.left; x < b.right; ++x) {
-        const QPoint p = At({x, y});
-        const Colour c = view->windowSurface().GetPixel(p.x(), p.y());
-        if (c == kOlive || c == kBlue || c == kYellow || c == kRed) return c;
-      }
-    }
-    return kInvalidColour;
-  };
+  constexpr Colour kOlive = kHoverBox, kBlue = kCurrentBox, kYellow = kOpenBox;
   auto inBox = [this](int i, int dx) {
     const Rect b = Panel().BoxOf(i);
     return At({b.left + 3 + dx, (b.top + b.bottom) / 2});
@@ -500,7 +623,7 @@ TEST_F(Registration, AWideListsBoxIsHighlightedWhenMovedOntoAndBlueOnceReleasedO
   for (const auto& s : steps) {
     SCOPED_TRACE(s.what);
     s.mouse();
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(fillOf(i), s.fills[size_t(i)]) << "box " << i;
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(FillOfBox(i), s.fills[size_t(i)]) << "box " << i;
   }
   EXPECT_EQ(Panel().Prompt(), "「 二 」を書き込んでください   ");
   EXPECT_TRUE(messages.ids.empty());
@@ -542,6 +665,42 @@ TEST_F(Registration, AButtonRunsOnTheReleaseOfItsOwnPressAndTheQuestionTakesTenC
   EXPECT_TRUE(messages.ids.empty());
 }
 
+// A longer wide list read over a wide list is laid out for its own rows: the prompt and
+// the writing box move down below them, and no box lies under the prompt's line.
+TEST_F(Registration, ALongerWideListReadOverAWideListPushesThePromptBelowItsRows) {
+  const std::filesystem::path first = dir / "first.txt", longer = dir / "longer.txt";
+  WriteBytes(first, {0xFF, 0xFE, 0x00, 0x4E, 0x8C, 0x4E, 0x09, 0x4E});  // 一二三 in UTF-16
+  std::vector<uint8_t> bytes{0xFF, 0xFE};
+  for (int i = 0; i < 25; ++i) bytes.push_back(uint8_t(0x10 + i)), bytes.push_back(0x4E);
+  WriteBytes(longer, bytes);
+  ASSERT_TRUE(StartWith("/t \"" + first.string() + "\" /d \"" + pictures.string() + "\""));
+  ASSERT_EQ(Panel().m_entries.size(), 3u);
+  dialogs.Then([](ui::DialogWindow& d) {
+    ScriptedDialogs::Click(d, 135);  // from a file
+    return ui::kIdOk;
+  });
+  chooser.Next(longer.string());
+  PressButton(2);  // ﾃｷｽﾄ読込
+  ASSERT_EQ(Panel().m_entries.size(), 25u);
+  view->area()->verticalScrollBar()->setValue(0);
+  QCoreApplication::processEvents();
+  SavePictureForViewing(view->windowSurface(), "registration_longer_wide_list");
+  // The last box shows whole in its open yellow, and the prompt's line holds none of it.
+  const Rect last = Panel().BoxOf(24), prompt = Panel().m_rcPrompt;
+  EXPECT_EQ(FillOfBox(24), kOpenBox);
+  EXPECT_LE(last.bottom, prompt.top);
+  int yellow = 0;
+  for (int y = prompt.top; y < prompt.bottom; ++y) {
+    for (int x = prompt.left; x < prompt.right; ++x) {
+      const QPoint p = At({x, y});
+      yellow += view->windowSurface().GetPixel(p.x(), p.y()) == kOpenBox;
+    }
+  }
+  EXPECT_EQ(yellow, 0);
+  EXPECT_LE(Panel().m_rcPanel.bottom, Panel().m_rcWriting.top);
+  EXPECT_TRUE(messages.ids.empty());
+}
+
 // A list taken from the clipboard while a wide list is shown takes the wide list's place
 // in the text box, which shows again: the grid of boxes would not show it.
 TEST_F(Registration, AListFromTheClipboardReplacesAWideListInTheTextBox) {
@@ -570,7 +729,7 @@ TEST_F(Registration, TheOptionsDialogSetsTheOptionsAndTheSizeOfThePictureBox) {
   // 字 has a picture in the folder chosen: the list marks it registered once chosen.
   WriteBytes(std::filesystem::path(other) / "_5b57.bmp", {0});
   view->m_edit->setPlainText(QString::fromUtf8("字形"));
-  ASSERT_EQ(Panel().m_entries[0].done, 0);
+  ASSERT_EQ(Panel().Registered()[0], 0);
   dialogs.Then([&](ui::DialogWindow& d) {
     ScriptedDialogs::Check(d, 188, true);  // code names
     ScriptedDialogs::Check(d, 189, true);  // the picture box
@@ -586,8 +745,7 @@ TEST_F(Registration, TheOptionsDialogSetsTheOptionsAndTheSizeOfThePictureBox) {
   EXPECT_EQ(panel.m_rcPanel.Width(), 300);
   EXPECT_EQ(panel.m_rcPicture.Width(), 300);
   EXPECT_EQ(panel.m_szFolder, other);
-  EXPECT_EQ(panel.m_entries[0].done, 1);
-  EXPECT_EQ(panel.m_entries[1].done, 0);
+  EXPECT_EQ(panel.Registered(), (std::vector<uint8_t>{1, 0}));
   // A list information file whose box is outside 256..384 keeps the size.
   const std::filesystem::path info = dir / "list.inf";
   WriteBytes(info, ListInfoFileBytes(200, 300, 1, "", {0x41}));
@@ -623,6 +781,30 @@ TEST_F(Registration, TheOptionsFolderButtonBrowsesForThePictureFolderUnderItsTit
   EXPECT_EQ(Panel().m_szFolder, chosen);
 }
 
+// A picture folder typed into the options with blanks or separators after its name is
+// that folder: the picture goes there rather than the save being refused.
+TEST_F(Registration, APictureFolderTypedWithBlanksOrSlashesAtItsEndTakesThePictures) {
+  ASSERT_TRUE(StartWith(""));
+  ASSERT_TRUE(ChooseMenuItem(frame()->menuBar(), {"编辑", "手書き文字登録"}));
+  const std::string typed = pictures.string() + "/ \\ ";
+  dialogs.Then([&typed](ui::DialogWindow& d) {
+    ScriptedDialogs::Type(d, 102, QString::fromStdString(typed));
+    return ScriptedDialogs::PressOk(d);
+  });
+  PressButton(3);
+  ASSERT_EQ(Panel().m_szFolder, typed);
+  const FolderFiles before = FilesUnder(dir.path());
+  dialogs.Then([](ui::DialogWindow& d) {
+    ScriptedDialogs::Type(d, 102, QString::fromUtf8("字"));
+    return ScriptedDialogs::PressOk(d);
+  });
+  WriteCross();
+  PressButton(0);
+  EXPECT_EQ(FilesWritten(before, FilesUnder(dir.path())), std::vector<std::string>{"__字.bmp"});
+  EXPECT_TRUE(std::filesystem::exists(pictures / "__字.bmp"));
+  EXPECT_TRUE(messages.ids.empty());
+}
+
 TEST_F(Registration, ASaveIntoAFolderThatWentAwayIsToldAndLeavesTheCharacterUnregistered) {
   const std::filesystem::path list = dir / "list.txt";
   WriteBytes(list, {'A', 'B'});
@@ -633,7 +815,7 @@ TEST_F(Registration, ASaveIntoAFolderThatWentAwayIsToldAndLeavesTheCharacterUnre
   EXPECT_EQ(messages.ids, (std::vector<int>{kMsgOpenFile}));
   ASSERT_FALSE(messages.texts.empty());
   EXPECT_NE(messages.texts.back().find("_A.bmp"), std::string::npos);
-  EXPECT_EQ(Panel().m_entries[0].done, 0);
+  EXPECT_EQ(Panel().Registered()[0], 0);
   EXPECT_EQ(Panel().m_nCurrent, 0);
 }
 
@@ -767,10 +949,9 @@ TEST_F(Registration, TheTextButtonReadsAListFileInUTF8OrCodePage932) {
 // panel with no list still: the prompt says a character may be written, after the save
 // and after 次へ, rather than that every character of a list is registered.
 TEST_F(Registration, WithNoListThePromptSaysACharacterMayBeWrittenAfterASaveAndNext) {
-  ASSERT_TRUE(StartWith(""));
+  ASSERT_TRUE(StartWith("/d \"" + pictures.string() + "\""));
   ASSERT_TRUE(ChooseMenuItem(frame()->menuBar(), {"编辑", "手書き文字登録"}));
   ASSERT_EQ(Panel().m_bShown, 1);
-  Panel().m_szFolder = pictures.string();
   ASSERT_TRUE(Panel().m_entries.empty());
   PressButton(1);
   EXPECT_EQ(Panel().Prompt(), "文字の書き込みが可能です") << "次へ with nothing read";
@@ -796,7 +977,12 @@ TEST_F(Registration, TheEditMenuShowsAndHidesThePanelAndAPastedListIsLookedUp) {
   // The clipboard's text replaces the text box's and becomes the list; a picture already
   // there marks its character. Nothing else happens: no character is made current, and
   // what was written stays.
-  Panel().m_szFolder = pictures.string();
+  dialogs.Then([this](ui::DialogWindow& d) {
+    ScriptedDialogs::Type(d, 102, QString::fromStdString(pictures.string()));
+    return ScriptedDialogs::PressOk(d);
+  });
+  PressButton(3);  // ｵﾌﾟｼｮﾝ
+  ASSERT_EQ(Panel().m_szFolder, pictures.string());
   WriteBytes(pictures / "__字.bmp", {0});
   view->m_edit->setPlainText(QStringLiteral("ABC"));
   WriteCross();
@@ -808,12 +994,12 @@ TEST_F(Registration, TheEditMenuShowsAndHidesThePanelAndAPastedListIsLookedUp) {
   PressButton(2);
   EXPECT_EQ(view->m_edit->toPlainText(), QString::fromUtf8("字 形"));
   ASSERT_EQ(Panel().m_entries.size(), 2u);
-  EXPECT_EQ(Panel().m_entries[0].done, 1);
+  EXPECT_EQ(Panel().Registered()[0], 1);
   EXPECT_EQ(Panel().m_nCurrent, -1);
   EXPECT_EQ(view->ShownCharacter()->m_char.m_nPoints, written);
   // Typing into the text box reads the list again.
   view->m_edit->setPlainText(QString::fromUtf8("形字"));
-  EXPECT_EQ(Panel().m_entries[1].done, 1);
+  EXPECT_EQ(Panel().Registered()[1], 1);
   ASSERT_TRUE(frame()->ExecuteCommand(kCmdRegistrationPanel));
   EXPECT_EQ(Panel().m_bShown, 0);
   EXPECT_EQ(view->m_nMode, CTmbView::kModeDraw);

@@ -61,7 +61,7 @@ void CTmbView::StartRegistration() {
       m_edit = new CKeyEdit(this, m_pArea->viewport());
       m_edit->hide();
     }
-    if (FolderExists(gDrawState.m_szArgD)) {
+    if (FolderExists(PictureFolderOf(gDrawState.m_szArgD))) {
       panel.m_szFolder = gDrawState.m_szArgD;
     } else {
       panel.m_szFolder = RegistrationFolderOf("", gDrawState.m_szUserFolder);
@@ -114,6 +114,7 @@ int CTmbView::LoadCharacterList(tmb::DeviceContext& dc, const std::string& path)
   if (list.wide) panel.m_bCodeNames = 1;
   panel.SetList(std::move(list));
   if (m_edit) m_edit->ShowList(QString::fromStdString(panel.m_listText));
+  // A wide list after another is laid out again too: its rows are its own.
   if (panel.m_bWide != wasWide || panel.m_bWide) ShowRegistrationPanel(2);
   // SetList left no character current: the first unwritten one is taken.
   if (!panel.m_entries.empty()) NextCharacter(dc);
@@ -201,7 +202,7 @@ int CTmbView::ConfirmAndSave(tmb::DeviceContext& dc) {
   const std::string path = panel.NextPicturePath(entry);
   // A folder that went away since the list was read: the user is told which file could
   // not be written, and the character stays current.
-  if (!FolderExists(panel.m_szFolder)) {
+  if (!FolderExists(panel.PictureFolder())) {
     tmb::Beep();
     tmb::Messages().Show(kMsgOpenFile, tmb::LoadStringText(kMsgOpenFile) + "\n" + path, tmb::kMsgOk);
     return 0;
@@ -215,7 +216,6 @@ int CTmbView::ConfirmAndSave(tmb::DeviceContext& dc) {
   if (!picture || SaveCharacterImageFile(&dc, *picture, topLeft, path) != 1) {
     return 0;
   }
-  if (panel.m_nCurrent >= 0) panel.m_entries[size_t(panel.m_nCurrent)].done = 1;
   if (panel.m_bSaveData) {
     // The character data file beside the picture holds the box in window A's part; it
     // is the box's, not the document's, whose file and flags stay as they are.
@@ -279,8 +279,6 @@ void CTmbView::PanelOptions() {
   }
   const bool boxChanged = (options.m_bCheck189 != 0) != (panel.m_bPictureBox != 0);
   const bool sizeChanged = int(options.m_nValue) != panel.m_sizePicture.cx;
-  const bool namesChanged = (options.m_bCheck188 != 0) != (panel.m_bCodeNames != 0) ||
-                            options.m_strText != panel.m_szFolder || (options.m_nRadio137 == 1) != (panel.m_bNoCheck != 0);
   panel.m_bSaveData = options.m_bCheck176;
   panel.m_bCodeNames = options.m_bCheck188;
   panel.m_bOverwrite = options.m_nRadio132 == 0;
@@ -288,7 +286,6 @@ void CTmbView::PanelOptions() {
   panel.m_bNoCheck = options.m_nRadio137 == 1 ? 1 : 0;
   panel.m_bPictureBox = options.m_bCheck189;
   panel.m_szFolder = options.m_strText;
-  if (namesChanged) panel.LookUpPictures();
   if (sizeChanged) {
     SetPictureSize(int(options.m_nValue));
   } else if (boxChanged) {

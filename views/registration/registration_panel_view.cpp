@@ -3,6 +3,8 @@
 // over its buttons and boxes.
 #include <QScrollBar>
 #include <algorithm>
+#include <cstdint>
+#include <vector>
 
 #include "convert/driver/tablet_ink.h"
 #include "core/canvas/work_canvas.h"
@@ -184,11 +186,12 @@ void CTmbView::DrawRegistrationPanel(tmb::DeviceContext& dc) {
     TextIn(dc, b, kButtonLabels[i], panel.m_fontButton, true);
   }
   if (panel.m_bWide) {
+    const std::vector<uint8_t> registered = panel.Registered();
     for (int i = 0; i < int(panel.m_entries.size()); ++i) {
       const CRegistrationEntry& e = panel.m_entries[size_t(i)];
       const tmb::Colour fill = i == panel.m_nHover && panel.m_bHoverShown ? kHoverBox
                                : i == panel.m_nCurrent                    ? kCurrentBox
-                               : e.done                                   ? kDoneBox
+                               : registered[size_t(i)]                    ? kDoneBox
                                                                           : kOpenBox;
       const tmb::Rect box = OnWindow(panel.BoxOf(i));
       dc.FillSolidRect(box, fill);

@@ -115,7 +115,7 @@ TEST(RegistrationFolder, WindowsPathsBecomeFoldersOfTheUserFolder) {
 }
 
 TEST(PictureNames, CharactersCodesAndForbiddenCharacters) {
-  const CRegistrationEntry a{"あ", 0x3042, 0, 0}, latin{"A", 0x41, 0, 0}, question{"?", 0x3F, 0, 0};
+  const CRegistrationEntry a{"あ", 0x3042, 0}, latin{"A", 0x41, 0}, question{"?", 0x3F, 0};
   EXPECT_EQ(PictureBaseName(a, false), "__あ");
   EXPECT_EQ(PictureBaseName(a, true), "_3042");
   EXPECT_EQ(PictureBaseName(latin, true), "_0041");
@@ -147,13 +147,47 @@ TEST(PictureNames, FurtherPicturesAreNumberedAfterTheLargestUnlessOverwriting) {
   Touch(dir / "__あ_99999999999999.bmp");
   EXPECT_EQ(LargestPictureNumber(panel.m_szFolder, "__あ"), INT32_MAX);
   EXPECT_EQ(panel.NextPicturePath(panel.m_entries[0]), (dir / ("__あ_" + std::to_string(INT32_MAX) + ".bmp")).string());
-  // Done flags come from the folder.
-  panel.LookUpPictures();
-  EXPECT_EQ(panel.m_entries[0].done, 1);
-  EXPECT_EQ(panel.m_entries[1].done, 0);
-  panel.m_bNoCheck = 1;
-  panel.LookUpPictures();
-  EXPECT_EQ(panel.m_entries[0].done, 0);
+}
+
+// A character has its picture while the folder holds one under its name, plain or
+// numbered, as the folder is when asked; the no-check option only makes the search for
+// the next character skip none.
+TEST(PictureNames, ACharacterIsRegisteredWhileTheFolderHoldsOneOfItsPictures) {
+  TempDir dir;
+  CRegistrationPanel panel;
+  panel.m_szFolder = dir.path().string();
+  panel.SetList(CharacterListOfText("あい"));
+  const struct {
+    const char* file;
+    bool codeNames;
+    uint8_t registered;
+  } cases[] = {
+      {"__あ.bmp", false, 1},  {"__あ_3.bmp", false, 1}, {"_3042.bmp", true, 1},   {"_3042_2.bmp", true, 1},
+      {"_3042.bmp", false, 0}, {"__あ.bmp", true, 0},    {"__あ_x.bmp", false, 0}, {"__あ_2_3.bmp", false, 0},
+      {"__あい.bmp", false, 0}, {"__あ.wdf", false, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    panel.m_bCodeNames = c.codeNames ? 1 : 0;
+    EXPECT_EQ(panel.Registered(), (std::vector<uint8_t>{0, 0}));
+    Touch(dir / c.file);
+    EXPECT_EQ(panel.Registered(), (std::vector<uint8_t>{c.registered, 0}));
+    EXPECT_EQ(panel.NextUnwritten(0), c.registered ? 1 : 0);
+    panel.m_bNoCheck = 1;
+    EXPECT_EQ(panel.Registered(), (std::vector<uint8_t>{c.registered, 0}));
+    EXPECT_EQ(panel.NextUnwritten(0), 0);
+    panel.m_bNoCheck = 0;
+    std::filesystem::remove(dir / c.file);
+  }
+  panel.m_szFolder = (dir / "missing").string();
+  EXPECT_EQ(panel.Registered(), (std::vector<uint8_t>{0, 0}));
+}
+
+TEST(PictureNames, APictureFolderIsTakenWithoutTheBlanksAndSeparatorsAtItsEnd) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"/a/b", "/a/b"}, {"/a/b/", "/a/b"}, {"/a/b \\/ ", "/a/b"}, {"/a b", "/a b"}, {"/", "/"}, {"", ""},
+  };
+  for (const auto& [given, taken] : cases) EXPECT_EQ(PictureFolderOf(given), taken) << given;
 }
 
 TEST(PictureNames, AFolderListsThePicturesThatNameACharacter) {
@@ -213,18 +247,20 @@ TEST(RegistrationPanel, LayoutPromptsAndTheNextCharacter) {
   const Rect last = panel.BoxOf(27);
   EXPECT_EQ(panel.EntryAt(last.left + 1, last.top + 1), -1);
 
-  panel.m_entries[0].done = 1;
+  TempDir dir;
+  panel.m_szFolder = dir.path().string();
+  Touch(dir / "__一.bmp");
   EXPECT_EQ(panel.NextUnwritten(0), 1);
   panel.m_nCurrent = 1;
   EXPECT_EQ(panel.Prompt(), "「 丁 」を書き込んでください   ");
-  panel.m_entries[1].done = 1;
+  Touch(dir / "__丁.bmp");
   EXPECT_EQ(panel.Prompt(), "「 丁 」は書込済みの文字です   ");
   // The search past the end with characters still to write names none of them; with
   // every character written, the list is registered.
   panel.m_nCurrent = -1;
   panel.m_bAllDone = 1;
   EXPECT_EQ(panel.Prompt(), "文字の書き込みが可能です");
-  for (CRegistrationEntry& e : panel.m_entries) e.done = 1;
+  for (const CRegistrationEntry& e : panel.m_entries) Touch(dir / ("__" + e.text + ".bmp"));
   EXPECT_EQ(panel.Prompt(), "文字は全て登録済みです");
 }
 
