@@ -186,11 +186,6 @@ bool CTmbApp::InitInstance() {
   ApplyCommandLine();
   // 21. The start file.
   LoadStartFile();
-  // A list named on the command line starts the registration on window A, before its
-  // first paint reads the list information file.
-  if (!s.m_szArgT.empty() || !s.m_szArgF.empty()) {
-    if (CTmbView* view = CTmbView::ViewOfKind(kKindDrawA)) view->StartRegistration();
-  }
   frame->UpdateMainTitle();
   return true;
 }
@@ -201,6 +196,12 @@ void CTmbApp::ApplyCommandLine() {
   if (line.hasT) s.m_szArgT = line.argT, s.m_bArgT = 1;
   if (line.hasD) s.m_szArgD = line.argD, s.m_bArgD = 1;
   if (line.hasF) s.m_szArgF = line.argF, s.m_bArgF = 1;
+  // A list named here starts the registration on window A before anything is loaded:
+  // whatever sets the window up first, a character file, the start file or its first
+  // paint, finds the panel shown and reads the list information file.
+  if (!s.m_szArgT.empty() || !s.m_szArgF.empty()) {
+    if (CTmbView* view = CTmbView::ViewOfKind(kKindDrawA)) view->StartRegistration();
+  }
   for (const std::string& file : line.files) {
     if (auto* doc = qobject_cast<CTmbDocument*>(m_pSharedDoc.data())) doc->engine().LoadFile(file, 0);
   }

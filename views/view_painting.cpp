@@ -47,10 +47,6 @@ void CTmbView::OnDraw(tmb::DeviceContext& dc) {
   if (!m_bInitialised) {
     SetUpPalette(dc);
     PaintCharacterView(dc);
-    // The list information file named at start-up is read once the panel can show it.
-    if (ShowsRegistrationPanel() && !gDrawState.m_szArgF.empty()) {
-      LoadRegistrationList(dc);
-    }
   }
   // Printing is rendered by the print road.
   if (!m_bPrintPreview) PaintWritingArea(dc);

@@ -40,6 +40,9 @@ void CTmbView::SetUpPalette(tmb::DeviceContext& dc) {
     if (gDrawState.m_bPaletteDevice) rec->m_param[kParamLineModeMask] = 1;
     rec->m_effect.m_strFile = rec->m_text[kTextEffectFile];
   }
+  // The list information file named at start-up, read by whatever sets window A up
+  // first: its first paint, or a file loaded before it.
+  if (ShowsRegistrationPanel() && !gDrawState.m_szArgF.empty()) LoadRegistrationList(dc);
   gDrawState.m_bViewsReady = 1;
   m_bInitialised = 1;
   // The conversion's stroke feature lists get their records before any conversion runs.

@@ -12,6 +12,7 @@
 #include "core/document/doc_windows.h"
 #include "core/document/tmb_doc.h"
 #include "core/file/path_helpers.h"
+#include "core/record/kept_settings.h"
 #include "core/state/draw_state.h"
 #include "convert/driver/dictionary_runs.h"
 #include "core/effect/effect_script.h"
@@ -210,9 +211,15 @@ int RunDictionaryDialog(CTmbView* view) {
   dlg.m_bFit = p[kDictScaleParam];
   dlg.m_bCentre = p[kDictCentreParam];
   dlg.m_nScale = p[kDictPercentParam];
-  if (dlg.DoModal(theApp.mainWindow()) != tmb::ui::kIdOk) return -1;
-  p[kDictScaleParam] = dlg.m_bFit;
-  p[kDictCentreParam] = dlg.m_bCentre;
-  p[kDictPercentParam] = dlg.m_nScale;
-  return 1;
+  // The file keeps the placement values: changed, they are the character's, for the
+  // question at the end, also where an expansion wrote them while the dialog was up.
+  const CKeptSettings before(*rec);
+  const bool accepted = dlg.DoModal(theApp.mainWindow()) == tmb::ui::kIdOk;
+  if (accepted) {
+    p[kDictScaleParam] = dlg.m_bFit;
+    p[kDictCentreParam] = dlg.m_bCentre;
+    p[kDictPercentParam] = dlg.m_nScale;
+  }
+  before.MarkModifiedIfChanged(*rec);
+  return accepted ? 1 : -1;
 }

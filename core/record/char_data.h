@@ -139,6 +139,7 @@ class CCharData {
   int CopySettingsWithDialog(int source, bool second);
   // Copies from source the settings the dialog ticks; its character part takes the points
   // of pointsFrom into pointsTo (what the windows show, the writing box in A's place).
+  // Marks modified the records whose kept settings or points the copy changed.
   int ApplySettingsCopy(const CCharData& source, const CStdSettingDlg& dialog, const CCharData& pointsFrom,
                         CCharData& pointsTo);
 

@@ -11,6 +11,7 @@
 #include "core/record/char_data_full.h"
 #include "core/record/char_slots.h"
 #include "core/record/default_files.h"
+#include "core/record/kept_settings.h"
 #include "core/record/std_setting_dlg.h"
 #include "core/state/draw_state.h"
 #include "platform/service/messages.h"
@@ -183,6 +184,9 @@ int CCharData::CopySettingsWithDialog(int source, bool second) {
 
 int CCharData::ApplySettingsCopy(const CCharData& source, const CStdSettingDlg& dialog, const CCharData& pointsFrom,
                                  CCharData& pointsTo) {
+  // What the file keeps of this record: a copy that changed it is a change of the
+  // character, for the question at the end.
+  const CKeptSettings before(*this);
   SnapshotSettings();
   CCharDataFull* full = Full();
   if (dialog.m_bGuide) CopySettingsByCategory(kCategoryGuide, &source);
@@ -209,10 +213,21 @@ int CCharData::ApplySettingsCopy(const CCharData& source, const CStdSettingDlg& 
     m_bEffectChanged = 1;
   }
   if (dialog.m_bCharacter && &pointsFrom != &pointsTo) {
+    // Points brought or taken away change the character they go to: a window's, or the
+    // writing box's own writing while it stands in window A's place.
+    CCharDataFull* target = pointsTo.Full();
+    if (target && (pointsFrom.m_nPoints > 0 || pointsTo.m_nPoints > 0)) target->m_bModified = 1;
     pointsTo.CopyPoints(pointsFrom);
-    m_textSettings[0].CopyFrom(source.m_textSettings[0], 0);
+    // The text block is this record's, as its settings are.
+    const CTextSettings& text = source.m_textSettings[0];
+    CTextSettings& own = m_textSettings[0];
+    if (full && (text.Differs(own) || CTextSettings::EntryDiffers(text.m_template, own.m_template))) {
+      full->m_bModified = 1;
+    }
+    own.CopyFrom(text, 0);
   }
   DetectSettingsChanges();
+  before.MarkModifiedIfChanged(*this);
   const bool major = dialog.m_bBrush || dialog.m_bShape || dialog.m_bEffect || dialog.m_bCharacter;
   if (major && full) full->m_bLoaded = 1;
   if (major) return 1;

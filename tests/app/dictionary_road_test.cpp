@@ -13,6 +13,7 @@
 #include "app/dialogs/area_dialogs.h"
 #include "app/kind_lookup.h"
 #include "brush/render/brush_state.h"
+#include "convert/driver/dictionary_runs.h"
 #include "core/document/tmb_doc.h"
 #include "core/path/stroke_path.h"
 #include "core/store/text_store.h"
@@ -170,6 +171,50 @@ TEST_F(DictionaryRoad, TypedCharactersAreExpandedIntoWindowAsCellsAndTheDetailVa
   });
   EXPECT_TRUE(frame()->ExecuteCommand(kCmdDictionary));
   EXPECT_EQ(a.m_param[302], 50);
+}
+
+// The placement values of 詳細設定 are kept in the character's file: set to other values
+// and confirmed with OK they are a change of the character, and 文件 > 退出 asks whether
+// to save it (Cancel keeps the program); the dialog cancelled, or confirmed on the values
+// as they were, changes nothing, and the exit asks nothing.
+class DictionaryPlacementAtExit : public DictionaryRoad {
+ protected:
+  // 设置 > 辞書, 詳細設定 with the scale typed and confirmed, then the dictionary ended with
+  // OK or Cancel.
+  void SetTheScale(const QString& scale, bool ok) {
+    dialogs.Then([ok](ui::DialogWindow& d) {
+      ScriptedDialogs::Click(d, CDictFileDlg::kDetailButton);
+      return ok ? ScriptedDialogs::PressOk(d) : ui::kIdCancel;
+    });
+    dialogs.Then([scale](ui::DialogWindow& d) {
+      ScriptedDialogs::Type(d, 664, scale);
+      return ScriptedDialogs::PressOk(d);
+    });
+    ASSERT_TRUE(ChooseMenuItem(frame()->menuBar(), {"设置", "辞書"}));
+  }
+  QString Scale() const { return QString::number(DocA().m_char.m_param[kDictPercentParam]); }
+};
+
+TEST_F(DictionaryPlacementAtExit, AChangedScaleIsAskedAbout) {
+  ASSERT_FALSE(GetDocumentOfKind(kKindDrawA)->IsModified());
+  ASSERT_NE(Scale(), "60");
+  SetTheScale("60", true);
+  ASSERT_EQ(Scale(), "60");
+  messages.Answer(kAnswerCancel);
+  ASSERT_TRUE(ChooseMenuItem(frame()->menuBar(), {"文件", "退出"}));
+  EXPECT_EQ(messages.ids, std::vector<int>{62054});
+  EXPECT_TRUE(frame()->isVisible()) << "Cancel keeps the program and the values";
+  EXPECT_EQ(Scale(), "60");
+}
+
+TEST_F(DictionaryPlacementAtExit, ACancelOrTheSameScaleAsksNothing) {
+  const QString scale = Scale();
+  SetTheScale("60", false);
+  SetTheScale(scale, true);
+  ASSERT_EQ(Scale(), scale);
+  ASSERT_TRUE(ChooseMenuItem(frame()->menuBar(), {"文件", "退出"}));
+  EXPECT_TRUE(messages.ids.empty());
+  EXPECT_FALSE(frame()->isVisible());
 }
 
 TEST_F(DictionaryRoad, TheFontDivisionAndTheFileOptionsOpenTheirDialogs) {

@@ -12,11 +12,15 @@
 #include "core/canvas/work_canvas.h"
 #include "core/document/doc_windows.h"
 #include "core/record/char_slots.h"
+#include "core/state/draw_state.h"
 #include "platform/ui/settings_profile.h"
 #include "resources/command_ids.h"
 #include "support/file_bytes.h"
+#include "support/list_info_file.h"
+#include "support/picture_files.h"
 #include "support/temp_dir.h"
 #include "views/data_file_tree.h"
+#include "views/tmb_view.h"
 
 namespace tmb::test {
 namespace {
@@ -244,6 +248,68 @@ TEST_F(StartUp, CommandLineFilesAndValues) {
   EXPECT_EQ(doc->DrawnRecord()->m_nPoints, 1);
   ASSERT_TRUE(frame()->ExecuteCommand(kCmdRegistrationPanel));
   EXPECT_EQ(doc->DrawnRecord()->m_nPoints, 1);
+}
+
+// A list information file named with /f fills the registration panel whatever else the
+// start loads into window A: a character file named before or after it, or the remembered
+// start file. Window A holds the file's character (or the start file's settings) under
+// the panel, whose boxes show the list's three characters once the window is painted.
+TEST_F(StartUp, AListInformationFileFillsThePanelWhateverTheStartLoadsIntoWindowA) {
+  TempDir dir;
+  const std::filesystem::path pictures = dir / "pictures", info = dir / "list.inf", file = dir / "a.wdf";
+  std::filesystem::create_directories(pictures);
+  WriteFileBytes(info, ListInfoFileBytes(0, 0, 3, pictures.string(), {0x3042, 0x41, 0x5B57}));
+  WriteFile(file, 57);
+  const std::string f = "/d \"" + pictures.string() + "\" /f \"" + info.string() + "\"";
+  const std::string wdf = "\"" + file.string() + "\"";
+  const struct {
+    const char* name;
+    std::string commandLine;
+    bool startFile;  // the remembered start file is the character file
+    int points;      // of window A's character
+  } cases[] = {
+      {"the list alone", f, false, 0},
+      {"a character file after the list", f + " " + wdf, false, 1},
+      {"a character file before the list", wdf + " " + f, false, 1},
+      {"the remembered start file", f, true, 0},
+  };
+  for (size_t k = 0; k < std::size(cases); ++k) {
+    const auto& c = cases[k];
+    SCOPED_TRACE(c.name);
+    profile.WriteString("Data", "StartLoadFileName", c.startFile ? file.string() : "(Default1)");
+    messages.ids.clear();
+    ASSERT_TRUE(Start(c.commandLine));
+    if (CFrame_View* a = FrameOfKind(kKindDrawA)) a->showMaximized();
+    ShowAndPaint();
+    const CRegistrationPanel& panel = gDrawState.m_toolPanel;
+    EXPECT_EQ(panel.m_bShown, 1);
+    EXPECT_EQ(panel.m_bWide, 1);
+    EXPECT_EQ(panel.m_entries.size(), 3u);
+    EXPECT_EQ(panel.m_szFolder, pictures.string());
+    EXPECT_TRUE(messages.ids.empty());
+    const CCharDataFull& a = *GetCharDocumentOfKind(kKindDrawA)->DrawnRecord();
+    EXPECT_EQ(a.m_nPoints, c.points);
+    EXPECT_EQ(a.m_param[3] == 57, c.points > 0 || c.startFile) << "the file's width";
+    // Each character's box is painted: the current one blue, the others light yellow.
+    const CTmbView* view = CTmbView::ViewOfKind(kKindDrawA);
+    ASSERT_TRUE(view);
+    const Rect client = view->ClientRectLogical();
+    const Point o = gDrawState.m_ptCanvasOrigin;
+    for (int i = 0; i < 3; ++i) {
+      const Rect box = panel.BoxOf(i);
+      int filled = 0;
+      for (int y = box.top; y < box.bottom; ++y) {
+        for (int x = box.left; x < box.right; ++x) {
+          const Colour pixel = view->windowSurface().GetPixel(x + o.x - client.left, y + o.y - client.top);
+          filled += pixel == 0xFF0000 || pixel == 0x80FFFF;
+        }
+      }
+      EXPECT_GT(filled, 0) << "box " << i;
+    }
+    if (k == 1) SavePictureForViewing(view->windowSurface(), "start_list_information_and_file");
+    TearDown();
+    SetUp();
+  }
 }
 
 TEST_F(StartUp, AMissingCommandLineFileIsReportedAndStartUpGoesOn) {
