@@ -123,10 +123,11 @@ int CRegistrationPanel::NextUnwritten(int from) const {
   return -1;
 }
 
-std::string CRegistrationPanel::Prompt() const {
+std::string CRegistrationPanel::Prompt() const { return Prompt(Registered()); }
+
+std::string CRegistrationPanel::Prompt(std::span<const uint8_t> registered) const {
   // A search begun after characters still without a picture ran past the end as well:
   // the list is said to be registered only when it is.
-  const std::vector<uint8_t> registered = Registered();
   const bool allDone = std::all_of(registered.begin(), registered.end(), [](uint8_t done) { return done != 0; });
   if (m_bAllDone && !m_entries.empty() && allDone) return "文字は全て登録済みです";
   if (m_nCurrent < 0 || m_nCurrent >= int(m_entries.size())) return "文字の書き込みが可能です";

@@ -120,6 +120,9 @@ struct CRegistrationPanel {
   // The text of the prompt line: all registered only once the search ran past the end
   // and every character of the list has its picture.
   std::string Prompt() const;
+  // The same with the entries' flags as Registered() gave them, for a caller that has
+  // just read the folder.
+  std::string Prompt(std::span<const uint8_t> registered) const;
   // The entry whose character stands at UTF-16 position pos of the text, or the first
   // after it; -1 when none follows.
   int EntryAtTextPos(int pos) const;

@@ -104,6 +104,7 @@ std::string PictureFolderOf(const std::string& folder) {
 std::string CRegistrationPanel::PictureFolder() const { return PictureFolderOf(m_szFolder); }
 
 std::vector<uint8_t> CRegistrationPanel::Registered() const {
+  if (m_entries.empty()) return {};
   // One pass over the folder: every picture's name, and that name without its "_k"
   // number, is the base name of a character that has a picture, as LargestPictureNumber
   // counts them.

@@ -185,8 +185,9 @@ void CTmbView::DrawRegistrationPanel(tmb::DeviceContext& dc) {
     Frame3d(dc, b, pressed ? kButtonShadow : highlight, pressed ? highlight : kButtonShadow);
     TextIn(dc, b, kButtonLabels[i], panel.m_fontButton, true);
   }
+  // The folder is read once for the boxes and the prompt.
+  const std::vector<uint8_t> registered = panel.Registered();
   if (panel.m_bWide) {
-    const std::vector<uint8_t> registered = panel.Registered();
     for (int i = 0; i < int(panel.m_entries.size()); ++i) {
       const CRegistrationEntry& e = panel.m_entries[size_t(i)];
       const tmb::Colour fill = i == panel.m_nHover && panel.m_bHoverShown ? kHoverBox
@@ -201,7 +202,7 @@ void CTmbView::DrawRegistrationPanel(tmb::DeviceContext& dc) {
   }
   const tmb::Rect prompt = OnWindow(panel.m_rcPrompt);
   dc.FillSolidRect(prompt, kWhite);
-  TextIn(dc, prompt, panel.Prompt(), panel.m_fontPanel, false);
+  TextIn(dc, prompt, panel.Prompt(registered), panel.m_fontPanel, false);
   if (panel.m_bPictureBox) PaintRegistrationPanel(dc);
 }
 
