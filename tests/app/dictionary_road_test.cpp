@@ -5,7 +5,6 @@
 // the file options open their dialogs from the menus.
 #include <QMenuBar>
 #include <QPlainTextEdit>
-#include <QScrollBar>
 #include <fstream>
 #include <optional>
 
@@ -30,6 +29,7 @@
 #include "support/temp_dir.h"
 #include "support/text_file_forms.h"
 #include "support/ui/menu_path.h"
+#include "support/ui/paper_points.h"
 #include "support/ui/pen_events.h"
 #include "views/tmb_view.h"
 #include "views/tmb_view_area.h"
@@ -57,21 +57,13 @@ class DictionaryRoad : public AppTest {
   CTmbView& ShowWindowA() {
     if (CFrame_View* a = FrameOfKind(kKindDrawA)) a->showMaximized();
     CTmbView* view = CTmbView::ViewOfKind(kKindDrawA);
-    view->area()->verticalScrollBar()->setValue(0);
-    view->area()->horizontalScrollBar()->setValue(0);
-    QCoreApplication::processEvents();
+    ScrollToPaperStart(*view);
     return *view;
-  }
-  // Where paper point p lies in window A.
-  static QPoint At(const CTmbView& view, Point p) {
-    const Rect client = view.ClientRectLogical();
-    const Point o = gDrawState.m_ptCanvasOrigin;
-    return {p.x + o.x - client.left, p.y + o.y - client.top};
   }
   // A level stroke written with the mouse in window A.
   void WriteLevelStroke(CTmbView& view, Point from, int length) {
     PenEvents mouse(view.area()->viewport(), clock, 12);
-    mouse.Line(At(view, from), At(view, {from.x + length, from.y}), 20);
+    mouse.Line(WindowPointOf(view, from), WindowPointOf(view, {from.x + length, from.y}), 20);
   }
   // The frame dialog's step that sets one column of 100-pixel cells whose first is
   // (100, 20)-(200, 120): 300 pixels from the paper's right edge, 20 from its top.
@@ -296,19 +288,15 @@ TEST_F(DictionaryRoad, ReadingATextFileShowsItsCharactersInEitherEncoding) {
 // フレーム shows the frame it sets: once the frame dialog is confirmed the window's guide
 // lines stand on the new frame, while the dictionary stays open for 登録 and 展開.
 TEST_F(DictionaryRoad, TheFrameButtonShowsTheGuidesOfTheNewFrameAtOnce) {
-  CTmbView& view = ShowWindowA();
-  const auto shown = [&view](Point p) {
-    const QPoint at = At(view, p);
-    return view.windowSurface().GetPixel(at.x(), at.y());
-  };
+  const CTmbView& view = ShowWindowA();
   constexpr Colour kGuideGrey = 0xA0A0A0;
   // The top line of the new frame's first cell, and its left line.
   const std::vector<Point> onTheFrame{{130, 20}, {170, 20}, {100, 60}, {100, 90}};
-  for (Point p : onTheFrame) ASSERT_NE(shown(p), kGuideGrey) << p.x << "," << p.y;
+  for (Point p : onTheFrame) ASSERT_NE(ShownAt(view, p), kGuideGrey) << p.x << "," << p.y;
   std::vector<Colour> whileOpen;
   dialogs.Then([&](ui::DialogWindow& d) {
     ScriptedDialogs::Click(d, CDictFileDlg::kFrameButton);
-    for (Point p : onTheFrame) whileOpen.push_back(shown(p));
+    for (Point p : onTheFrame) whileOpen.push_back(ShownAt(view, p));
     return ui::kIdCancel;
   });
   ThenSetTheFrame();

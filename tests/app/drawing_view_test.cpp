@@ -83,11 +83,8 @@ TEST_F(DrawingViews, WindowAsMenuBarHoldsTheStyleMenuAlsoWhenACharacterFileWasNa
     ASSERT_TRUE(ChooseMenuItem(frame()->menuBar(), {"字体", "楷書風"}));
     EXPECT_EQ(rec.m_param[3], 100);
     EXPECT_EQ(rec.m_nPoints, named ? kRecordedStrokeCount * kRecordedPointsPerStroke : 0);
-    theApp.Reset();
-    FlushDeletes();
-    gDrawState.Reset();
-    ResetPanes();
-    theApp.SetScreenMetrics(TestScreen());
+    TearDown();
+    SetUp();
   }
   EXPECT_TRUE(messages.ids.empty());
 }

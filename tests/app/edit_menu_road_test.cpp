@@ -21,6 +21,7 @@
 #include "support/temp_dir.h"
 #include "support/ui/memory_clipboard.h"
 #include "support/ui/menu_path.h"
+#include "support/ui/paper_points.h"
 #include "support/ui/pen_events.h"
 #include "support/ui/toolbar_button.h"
 #include "views/tmb_view.h"
@@ -44,12 +45,7 @@ class EditMenuRoad : public AppTest {
   QMenuBar* bar() const { return frame()->menuBar(); }
   static CCharDataFull& RecordA() { return *GetCharDocumentOfKind(kKindDrawA)->DrawnRecord(); }
   // Where paper point (x, y) of window A lies in its window.
-  static QPoint InWindow(int x, int y) {
-    CTmbView* view = CTmbView::ViewOfKind(kKindDrawA);
-    const Rect client = view->ClientRectLogical();
-    const Point o = gDrawState.m_ptCanvasOrigin;
-    return {x + o.x - client.left, y + o.y - client.top};
-  }
+  static QPoint InWindow(int x, int y) { return WindowPointOf(*CTmbView::ViewOfKind(kKindDrawA), {x, y}); }
   // A level stroke written with the mouse from paper point (x, y), 120 pixels long.
   void WriteStroke(int x, int y) {
     mouse->Press(InWindow(x, y));

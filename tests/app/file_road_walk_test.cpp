@@ -51,6 +51,7 @@
 #include "support/temp_dir.h"
 #include "support/ui/memory_clipboard.h"
 #include "support/ui/menu_path.h"
+#include "support/ui/paper_points.h"
 #include "support/ui/pen_events.h"
 #include "support/ui/road_answers.h"
 #include "support/ui/title_bar.h"
@@ -423,11 +424,7 @@ class FileRoadWalk : public AppTest, public ::testing::WithParamInterface<int> {
   struct PaperPen {
     CTmbView* view;
     std::unique_ptr<PenEvents> pen;
-    QPoint at(int x, int y) const {
-      const Rect client = view->ClientRectLogical();
-      const Point o = gDrawState.m_ptCanvasOrigin;
-      return {x + o.x - client.left, y + o.y - client.top};
-    }
+    QPoint at(int x, int y) const { return WindowPointOf(*view, {x, y}); }
   };
   PaperPen PenAt(int kind, int x, int y) {
     CTmbView* view = CTmbView::ViewOfKind(kind);
@@ -551,14 +548,12 @@ class FileRoadWalk : public AppTest, public ::testing::WithParamInterface<int> {
   static std::vector<Colour> PromptShown() {
     const CTmbView* view = CTmbView::ViewOfKind(kKindDrawA);
     const Surface& shown = view->windowSurface();
-    const Rect client = view->ClientRectLogical();
-    const Point o = gDrawState.m_ptCanvasOrigin;
     const Rect r = Panel().m_rcPrompt;
     std::vector<Colour> line;
     for (int y = r.top; y < r.bottom; ++y) {
       for (int x = r.left; x < r.right; ++x) {
-        const int px = x + o.x - client.left, py = y + o.y - client.top;
-        if (px >= 0 && py >= 0 && px < shown.width() && py < shown.height()) line.push_back(shown.GetPixel(px, py));
+        const QPoint at = WindowPointOf(*view, {x, y});
+        if (shown.Bounds().Contains({at.x(), at.y()})) line.push_back(shown.GetPixel(at.x(), at.y()));
       }
     }
     return line;
@@ -864,14 +859,13 @@ class FileRoadWalk : public AppTest, public ::testing::WithParamInterface<int> {
       const QList<uint> codes = QString::fromStdString(text).toUcs4();
       return codes.size() == 1 ? char32_t(codes.front()) : 0;
     };
-    auto unnumbered = [](const std::string& text) { return Unnumbered(text); };
     if (stem.rfind("__", 0) == 0) {
       const std::string rest = stem.substr(2);
       const char32_t whole = single(rest);
-      return whole ? whole : single(unnumbered(rest));
+      return whole ? whole : single(Unnumbered(rest));
     }
     if (stem.size() < 2 || stem[0] != '_') return 0;
-    const std::string hex = unnumbered(stem.substr(1));
+    const std::string hex = Unnumbered(stem.substr(1));
     if (hex.empty() || hex.find_first_not_of("0123456789abcdef") != std::string::npos) return 0;
     return char32_t(std::stoul(hex, nullptr, 16));
   }

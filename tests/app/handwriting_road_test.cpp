@@ -9,6 +9,8 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "app/app_fixture.h"
 #include "app/colour_page_clicks.h"
@@ -30,6 +32,7 @@
 #include "support/store_folder.h"
 #include "support/temp_dir.h"
 #include "support/ui/menu_path.h"
+#include "support/ui/paper_points.h"
 #include "support/ui/pen_events.h"
 #include "support/written_characters.h"
 #include "views/tmb_view.h"
@@ -83,21 +86,16 @@ class HandwritingRoad : public AppTest {
   static CCharDataFull& RecordA() { return GetCharDocumentOfKind(kKindDrawA)->engine().m_char; }
   // The writing box, which window A shows while the panel is up.
   static CCharDataFull& Box() { return gDrawState.m_toolPanel.m_pBox->m_char; }
-  // Where paper point p lies in the window of v.
-  static QPoint At(const CTmbView& v, Point p) {
-    const Rect client = v.ClientRectLogical();
-    const Point o = gDrawState.m_ptCanvasOrigin;
-    return {p.x + o.x - client.left, p.y + o.y - client.top};
-  }
-  QPoint At(Point p) const { return At(*view, p); }
+  // Where paper point p lies in view A's window.
+  QPoint At(Point p) const { return WindowPointOf(*view, p); }
   // Writes c with mouse in the window of v at its grid's size, its box's corner at paper
   // point at.
   static void WriteIn(const CTmbView& v, PenEvents& mouse, const WrittenCharacter& c, Point at) {
     for (const auto& stroke : c.strokes) {
       const std::vector<Point> samples = StrokeSamples(stroke, 1, at, 6);
-      mouse.Press(At(v, samples.front()));
-      for (size_t k = 1; k < samples.size(); ++k) mouse.Move(At(v, samples[k]));
-      mouse.Release(At(v, samples.back()));
+      mouse.Press(WindowPointOf(v, samples.front()));
+      for (size_t k = 1; k < samples.size(); ++k) mouse.Move(WindowPointOf(v, samples[k]));
+      mouse.Release(WindowPointOf(v, samples.back()));
     }
   }
   void Write(const WrittenCharacter& c, Point at) { WriteIn(*view, *pen, c, at); }
@@ -230,9 +228,7 @@ TEST_F(HandwritingRoad, WindowBsHandwritingIsRegisteredAsItselfWhileThePanelIsSh
     ASSERT_EQ(gDrawState.m_nCurDrawKind, kKindDrawB);
     ASSERT_TRUE(ChooseMenuItem(frame()->menuBar(), {"编辑", "清除", "全部"}));
     if (CFrame_View* frameB = FrameOfKind(kKindDrawB)) frameB->showMaximized();
-    b->area()->verticalScrollBar()->setValue(0);
-    b->area()->horizontalScrollBar()->setValue(0);
-    QCoreApplication::processEvents();
+    ScrollToPaperStart(*b);
     const CCharDataFull& recordB = GetCharDocumentOfKind(kKindDrawB)->engine().m_char;
     WriteIn(*b, mouseB, Named("十"), {40, 60});
     const int tenPoints = recordB.m_nPoints;
@@ -259,17 +255,10 @@ TEST_F(HandwritingRoad, WindowBsHandwritingIsRegisteredAsItselfWhileThePanelIsSh
     // A's box and its ink are as they were.
     EXPECT_EQ(RecordPoints(Box()), boxWriting);
     EXPECT_EQ(gInkSamples[0].InkPointCount(), inkA);
-    // Only the text store's files were written.
-    const FolderFiles storeAfter = FilesUnder(store->path());
-    int written = 0;
-    for (const auto& [path, bytes] : storeAfter) {
-      auto was = storeBefore.find(path);
-      if (was != storeBefore.end() && was->second == bytes) continue;
-      ++written;
-      EXPECT_EQ(path.filename().string().rfind("textdata", 0), 0u) << path;
-    }
-    EXPECT_GT(written, 0);
-    for (const auto& [path, bytes] : storeBefore) EXPECT_TRUE(storeAfter.count(path)) << path;
+    // Only the text store's files were written, and none was taken away ("-" and its name).
+    const std::vector<std::string> written = FilesWritten(storeBefore, FilesUnder(store->path()));
+    EXPECT_FALSE(written.empty());
+    for (const std::string& name : written) EXPECT_EQ(name.rfind("textdata", 0), 0u) << name;
     EXPECT_EQ(FilesUnder(dir.path()), dirBefore);
   }
   EXPECT_TRUE(messages.ids.empty());

@@ -19,6 +19,7 @@
 #include "support/manual_clock.h"
 #include "support/picture_files.h"
 #include "support/temp_dir.h"
+#include "support/ui/editor_window.h"
 #include "support/ui/menu_path.h"
 #include "support/ui/pen_events.h"
 
@@ -52,13 +53,7 @@ class OneTouchRoad : public ShownAppTest {
     return window;
   }
   // Drags a region over the whole bar picture.
-  void DragOverTheBar() {
-    const Point o = gDrawState.m_ptCanvasOrigin;
-    mouse->Press(QPoint(o.x, o.y));
-    mouse->Move(QPoint(o.x + 30, o.y + 20));
-    mouse->Move(QPoint(o.x + 60, o.y + 40));
-    mouse->Release(QPoint(o.x + 60, o.y + 40));
-  }
+  void DragOverTheBar() { DragInEditor(*mouse, *CBmpViewWindow::Instance(), {0, 0}, {60, 40}); }
   // An effect script file holding text (UTF-8).
   std::string Script(const std::string& text) {
     const std::string path = (dir / "ef_road.txt").string();

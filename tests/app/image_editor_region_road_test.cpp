@@ -21,6 +21,7 @@
 #include "support/manual_clock.h"
 #include "support/picture_files.h"
 #include "support/temp_dir.h"
+#include "support/ui/editor_window.h"
 #include "support/ui/menu_path.h"
 #include "support/ui/pen_events.h"
 #include "views/pre_view.h"
@@ -46,17 +47,9 @@ class EditorRegionRoad : public ShownAppTest {
     mouse = std::make_unique<PenEvents>(window->viewport(), clock);
     return &window->editor();
   }
-  // Where picture point (x, y) lies in the editor's window scrolled to its start.
-  static QPoint At(int x, int y) {
-    const Point o = gDrawState.m_ptCanvasOrigin;
-    return {x + o.x, y + o.y};
-  }
-  void Drag(Point from, Point to) {
-    mouse->Press(At(from.x, from.y));
-    mouse->Move(At((from.x + to.x) / 2, (from.y + to.y) / 2));
-    mouse->Move(At(to.x, to.y));
-    mouse->Release(At(to.x, to.y));
-  }
+  // Where picture point (x, y) lies in the editor's window.
+  QPoint At(int x, int y) const { return EditorPointOf(*window, {x, y}); }
+  void Drag(Point from, Point to) { DragInEditor(*mouse, *window, from, to); }
   // Whether the window shows picture point p other than the picture holds it: inverted
   // by the frame.
   bool Inverted(Point p) const {

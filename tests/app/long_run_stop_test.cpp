@@ -94,6 +94,25 @@ class LongRunStop : public AppTest {
   }
   static CCharDataFull& Record(int kind) { return *GetCharDocumentOfKind(kind)->DrawnRecord(); }
   QWidget* ViewA() { return CTmbView::ViewOfKind(kKindDrawA); }
+  // The animation sheet's page in front.
+  CAniPage& ShownPage() {
+    CAniPSheet& sheet = *frame()->AnimationSheet();
+    return *static_cast<CAniPage*>(sheet.Page(sheet.ActiveIndex()));
+  }
+  // Both windows hold the recorded character, set to an animation of 12 frames written
+  // as PNG pictures name_01.png to name_12.png in dir.
+  void TwelvePngFrames(const char* name) {
+    AppendRecordedCharacter(Record(kKindDrawA));
+    AppendRecordedCharacter(Record(kKindDrawB));
+    for (int kind : {kKindDrawA, kKindDrawB}) {
+      CCharDataFull& r = Record(kind);
+      r.m_text[kTextFolder] = dir.path().string();
+      r.m_text[kTextAnimationName] = name;
+      r.m_param[kAnimFrameFiles] = 1;
+      r.m_param[kAnimFrameFormat] = 1;
+      r.m_param[kAnimFrames] = 12;
+    }
+  }
 
   TempDir dir;
   RecordedShell shell;
@@ -125,12 +144,12 @@ TEST_F(LongRunStop, AClickStopsAHundredFrameAnimationWithinAFrameAndItsMoviesHol
       r.m_param[kAnimAviRecompress] = 0;
     }
     ASSERT_TRUE(frame()->ExecuteCommand(33098));
-    auto* page = static_cast<CAniPage*>(frame()->AnimationSheet()->Page(frame()->AnimationSheet()->ActiveIndex()));
-    qobject_cast<QLineEdit*>(page->Control(CAniBasePage::kFramesEdit))->setText(QStringLiteral("100"));
+    CAniPage& page = ShownPage();
+    qobject_cast<QLineEdit*>(page.Control(CAniBasePage::kFramesEdit))->setText(QStringLiteral("100"));
     messages.ids.clear();
     messages.Answer(kAnswerYes);
     InputAtProgress progress(frame(), 10, [&] { c.input(ViewA()); });
-    qobject_cast<QAbstractButton*>(page->Control(CAniBasePage::kShowButton))->click();
+    qobject_cast<QAbstractButton*>(page.Control(CAniBasePage::kShowButton))->click();
 
     EXPECT_EQ(Record(kKindDrawA).m_param[kAnimFrames], 100);
     ASSERT_TRUE(progress.given);
@@ -174,21 +193,11 @@ TEST_F(LongRunStop, AClickStopsAHundredFrameAnimationWithinAFrameAndItsMoviesHol
 }
 
 TEST_F(LongRunStop, AnAnswerOfNoLetsTheAnimationRunToItsEnd) {
-  AppendRecordedCharacter(Record(kKindDrawA));
-  AppendRecordedCharacter(Record(kKindDrawB));
-  for (int kind : {kKindDrawA, kKindDrawB}) {
-    CCharDataFull& r = Record(kind);
-    r.m_text[kTextFolder] = dir.path().string();
-    r.m_text[kTextAnimationName] = "go";
-    r.m_param[kAnimFrameFiles] = 1;
-    r.m_param[kAnimFrameFormat] = 1;
-    r.m_param[kAnimFrames] = 12;
-  }
+  TwelvePngFrames("go");
   messages.Answer(kAnswerNo);
   InputAtProgress progress(frame(), 50, [&] { PostClick(ViewA(), Qt::LeftButton, kClickPoint); });
   ASSERT_TRUE(frame()->ExecuteCommand(33098));
-  auto* page = static_cast<CAniPage*>(frame()->AnimationSheet()->Page(frame()->AnimationSheet()->ActiveIndex()));
-  qobject_cast<QAbstractButton*>(page->Control(CAniBasePage::kShowButton))->click();
+  qobject_cast<QAbstractButton*>(ShownPage().Control(CAniBasePage::kShowButton))->click();
   EXPECT_EQ(messages.ids, std::vector<int>{kMsgStop});
   EXPECT_EQ(gAnimAborted, 0);
   EXPECT_TRUE(fs::exists(dir / "go_12.png"));
@@ -197,22 +206,12 @@ TEST_F(LongRunStop, AnAnswerOfNoLetsTheAnimationRunToItsEnd) {
 // Escape is no stop request: the key is taken away from the windows (it starts nothing)
 // and the animation runs to its end without a question.
 TEST_F(LongRunStop, EscapeDuringTheAnimationAsksNothingAndTheAnimationRunsToItsEnd) {
-  AppendRecordedCharacter(Record(kKindDrawA));
-  AppendRecordedCharacter(Record(kKindDrawB));
-  for (int kind : {kKindDrawA, kKindDrawB}) {
-    CCharDataFull& r = Record(kind);
-    r.m_text[kTextFolder] = dir.path().string();
-    r.m_text[kTextAnimationName] = "esc";
-    r.m_param[kAnimFrameFiles] = 1;
-    r.m_param[kAnimFrameFormat] = 1;
-    r.m_param[kAnimFrames] = 12;
-  }
+  TwelvePngFrames("esc");
   messages.ids.clear();
   messages.Answer(kAnswerYes);
   InputAtProgress progress(frame(), 50, [&] { PostKey(ViewA(), Qt::Key_Escape); });
   ASSERT_TRUE(frame()->ExecuteCommand(33098));
-  auto* page = static_cast<CAniPage*>(frame()->AnimationSheet()->Page(frame()->AnimationSheet()->ActiveIndex()));
-  qobject_cast<QAbstractButton*>(page->Control(CAniBasePage::kShowButton))->click();
+  qobject_cast<QAbstractButton*>(ShownPage().Control(CAniBasePage::kShowButton))->click();
   ASSERT_TRUE(progress.given);
   EXPECT_TRUE(messages.ids.empty());
   EXPECT_EQ(gAnimAborted, 0);

@@ -13,6 +13,7 @@
 #include "support/manual_clock.h"
 #include "support/recorded_character_file.h"
 #include "support/temp_dir.h"
+#include "support/ui/paper_points.h"
 #include "support/ui/pen_events.h"
 #include "views/tmb_view.h"
 #include "views/tmb_view_area.h"
@@ -57,11 +58,7 @@ class RecordedWindowTest : public AppTest {
     return view->windowSurface();
   }
   // The paper point p as a point of window A's viewport.
-  QPoint Device(Point p) const {
-    const Rect client = view->ClientRectLogical();
-    const Point o = gDrawState.m_ptCanvasOrigin;
-    return QPoint(p.x + o.x - client.left, p.y + o.y - client.top);
-  }
+  QPoint Device(Point p) const { return WindowPointOf(*view, p); }
   // The top-left paper point the window shows, 40 pixels in.
   Point VisibleCorner() const {
     const Rect client = view->ClientRectLogical();

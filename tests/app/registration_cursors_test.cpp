@@ -3,7 +3,6 @@
 // not cover, keeps the cross of its own edit mode.
 #include <QEnterEvent>
 #include <QMenuBar>
-#include <QScrollBar>
 #include <QWidget>
 #include <algorithm>
 
@@ -11,6 +10,7 @@
 #include "app/kind_lookup.h"
 #include "support/manual_clock.h"
 #include "support/ui/menu_path.h"
+#include "support/ui/paper_points.h"
 #include "support/ui/pen_events.h"
 #include "views/tmb_view.h"
 #include "views/tmb_view_area.h"
@@ -26,9 +26,7 @@ class RegistrationCursors : public ShownAppTest {
     if (!ChooseMenuItem(bar(), {"编辑", "手書き文字登録"})) return nullptr;
     CTmbView* a = CTmbView::ViewOfKind(kKindDrawA);
     if (!a->ShowsRegistrationPanel()) return nullptr;
-    a->area()->verticalScrollBar()->setValue(0);
-    a->area()->horizontalScrollBar()->setValue(0);
-    QCoreApplication::processEvents();
+    ScrollToPaperStart(*a);
     return a;
   }
   ManualClock clock;
@@ -60,7 +58,7 @@ TEST_F(RegistrationCursors, WindowBKeepsTheCrossOfItsEditModeWhileThePanelIsShow
   const Point outside{std::max(client.left, o.x) - o.x + 4, std::max(client.top, o.y) - o.y + 4};
   ASSERT_FALSE(gDrawState.m_toolPanel.m_rcWriting.Contains(outside));
   PenEvents mouse(a->area()->viewport(), clock);
-  mouse.Hover(QPoint(outside.x + o.x - client.left, outside.y + o.y - client.top));
+  mouse.Hover(WindowPointOf(*a, outside));
   ASSERT_EQ(a->m_nMode, CTmbView::kModeEdit);
   EXPECT_EQ(CursorOver(kKindDrawA), Qt::ArrowCursor);
   EXPECT_EQ(b->m_nMode, CTmbView::kModeEdit);
@@ -74,11 +72,7 @@ TEST_F(RegistrationCursors, WindowBKeepsTheCrossOfItsEditModeWhileThePanelIsShow
 TEST_F(RegistrationCursors, ThePointerCrossingTheWritingBoxTakesTheCursorOfTheModeAtOnce) {
   CTmbView* a = ShowThePanel();
   ASSERT_TRUE(a);
-  const Rect client = a->ClientRectLogical();
-  const Point o = gDrawState.m_ptCanvasOrigin;
-  auto at = [&](Rect r) {
-    return QPoint((r.left + r.right) / 2 + o.x - client.left, (r.top + r.bottom) / 2 + o.y - client.top);
-  };
+  auto at = [a](Rect r) { return WindowPointOf(*a, {(r.left + r.right) / 2, (r.top + r.bottom) / 2}); };
   const CRegistrationPanel& panel = gDrawState.m_toolPanel;
   QWidget* viewport = a->area()->viewport();
   PenEvents mouse(viewport, clock);

@@ -8,7 +8,6 @@
 #include <QTextCursor>
 #include <algorithm>
 #include <array>
-#include <fstream>
 #include <functional>
 
 #include "app/app_fixture.h"
@@ -26,6 +25,7 @@
 #include "support/ui/image_for_viewing.h"
 #include "support/ui/memory_clipboard.h"
 #include "support/ui/menu_path.h"
+#include "support/ui/paper_points.h"
 #include "support/ui/pen_events.h"
 #include "views/registration/key_edit.h"
 #include "views/tmb_view.h"
@@ -38,9 +38,9 @@ constexpr int kMsgOpenFile = 62047;
 constexpr int kMsgOpenInfoFile = 62072;
 constexpr int kMsgBadListBytes = 61570;
 
-void WriteBytes(const std::filesystem::path& path, const std::vector<uint8_t>& bytes) {
-  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-}
+// 一二三 as a list file: in Shift-JIS a text list, in UTF-16 a wide one.
+const std::vector<uint8_t> kListInShiftJis = {0x88, 0xEA, 0x93, 0xF1, 0x8E, 0x4F};
+const std::vector<uint8_t> kListInUtf16 = {0xFF, 0xFE, 0x00, 0x4E, 0x8C, 0x4E, 0x09, 0x4E};
 
 class Registration : public AppTest {
  protected:
@@ -60,12 +60,15 @@ class Registration : public AppTest {
     pen = std::make_unique<PenEvents>(view->area()->viewport(), clock);
     return true;
   }
-  // Where paper point p lies in view A's window.
-  QPoint At(Point p) const {
-    const Rect client = view->ClientRectLogical();
-    const Point o = gDrawState.m_ptCanvasOrigin;
-    return {p.x + o.x - client.left, p.y + o.y - client.top};
+  // Starts with the list file dir/list.txt, written with bytes, and the picture folder named
+  // on the command line.
+  bool StartWithList(const std::vector<uint8_t>& bytes) {
+    const std::filesystem::path list = dir / "list.txt";
+    WriteFileBytes(list, bytes);
+    return StartWith("/t \"" + list.string() + "\" /d \"" + pictures.string() + "\"");
   }
+  // Where paper point p lies in view A's window.
+  QPoint At(Point p) const { return WindowPointOf(*view, p); }
   // Scrolls view A so that the writing box shows whole.
   void ShowWritingBox() {
     const Rect w = Panel().m_rcWriting;
@@ -83,6 +86,14 @@ class Registration : public AppTest {
     constexpr int kSteps = 44;
     pen->Line(At({w.left + 40, cy}), At({w.right - 40, cy}), kSteps);
     pen->Line(At({cx, w.top + 40}), At({cx, w.bottom - 40}), kSteps);
+  }
+  // A cross written and confirmed with 確定･保存: the files the confirm wrote in the
+  // picture folder.
+  std::vector<std::string> ConfirmACross() {
+    const FolderFiles before = FilesUnder(pictures);
+    WriteCross();
+    PressButton(0);
+    return FilesWritten(before, FilesUnder(pictures));
   }
   // A level stroke alone through the writing box's middle: a picture unlike the cross.
   void WriteLevel() {
@@ -117,8 +128,7 @@ class Registration : public AppTest {
     const Rect b = Panel().BoxOf(i);
     for (int y = b.top; y < b.bottom; ++y) {
       for (int x = b.left; x < b.right; ++x) {
-        const QPoint p = At({x, y});
-        const Colour c = view->windowSurface().GetPixel(p.x(), p.y());
+        const Colour c = ShownAt(*view, {x, y});
         if (c == kHoverBox || c == kCurrentBox || c == kOpenBox || c == kRegisteredBox) return c;
       }
     }
@@ -157,9 +167,7 @@ class Registration : public AppTest {
 };
 
 TEST_F(Registration, AListNamedOnTheCommandLineIsWrittenCharacterByCharacterIntoPictures) {
-  const std::filesystem::path list = dir / "list.txt";
-  WriteBytes(list, {0x82, 0xA0, 0x82, 0xA2, '?'});  // "あい?" in Shift-JIS
-  ASSERT_TRUE(StartWith("/t \"" + list.string() + "\" /d \"" + pictures.string() + "\""));
+  ASSERT_TRUE(StartWithList({0x82, 0xA0, 0x82, 0xA2, '?'}));  // "あい?" in Shift-JIS
   CRegistrationPanel& panel = Panel();
   ASSERT_EQ(panel.m_bShown, 1);
   ASSERT_EQ(panel.m_entries.size(), 3u);
@@ -188,17 +196,14 @@ TEST_F(Registration, AListNamedOnTheCommandLineIsWrittenCharacterByCharacterInto
   // name is written again.
   ClickListCharacter(0);
   EXPECT_EQ(panel.Prompt(), "「 あ 」は書込済みの文字です   ");
-  FolderFiles before = FilesUnder(pictures);
-  WriteCross();
-  PressButton(0);
-  EXPECT_EQ(FilesWritten(before, FilesUnder(pictures)), std::vector<std::string>{"__あ_2.bmp"});
+  EXPECT_EQ(ConfirmACross(), std::vector<std::string>{"__あ_2.bmp"});
   dialogs.Then([](ui::DialogWindow& d) {
     ScriptedDialogs::Click(d, 132);  // 上書きする
     return ScriptedDialogs::PressOk(d);
   });
   PressButton(3);
   ClickListCharacter(0);
-  before = FilesUnder(pictures);
+  const FolderFiles before = FilesUnder(pictures);
   WriteLevel();
   PressButton(0);
   EXPECT_EQ(FilesWritten(before, FilesUnder(pictures)), std::vector<std::string>{"__あ.bmp"});
@@ -371,9 +376,7 @@ TEST_F(Registration, APlaceInTheEmptyListBoxMakesNoNamedCharacterCurrent) {
 // grid shows the list's three boxes and no fourth, and after the save the next character
 // without a picture is asked for, not told that all are registered.
 TEST_F(Registration, ACharacterNamedAtAConfirmJoinsNoWideList) {
-  const std::filesystem::path list = dir / "list.txt";
-  WriteBytes(list, {0xFF, 0xFE, 0x00, 0x4E, 0x8C, 0x4E, 0x09, 0x4E});  // 一二三 in UTF-16
-  ASSERT_TRUE(StartWith("/t \"" + list.string() + "\" /d \"" + pictures.string() + "\""));
+  ASSERT_TRUE(StartWithList(kListInUtf16));
   ASSERT_EQ(Panel().m_bWide, 1);
   ASSERT_EQ(Panel().Prompt(), "「 一 」を書き込んでください   ");
   WriteCross();
@@ -401,8 +404,7 @@ TEST_F(Registration, ACharacterNamedAtAConfirmJoinsNoWideList) {
     const Rect b = Panel().BoxOf(i);
     for (int y = b.top; y < b.bottom; ++y) {
       for (int x = b.left; x < b.right; ++x) {
-        const QPoint p = At({x, y});
-        const Colour c = view->windowSurface().GetPixel(p.x(), p.y());
+        const Colour c = ShownAt(*view, {x, y});
         if (RedOf(c) < 0xF0 || GreenOf(c) < 0xF0 || BlueOf(c) < 0xF0) return false;
       }
     }
@@ -419,22 +421,20 @@ TEST_F(Registration, ACharacterNamedAtAConfirmJoinsNoWideList) {
 // down the list. Text and wide lists alike; the confirms' questions come with no
 // character current, after the mode was left and taken up again.
 TEST_F(Registration, ACharacterNamedAtAConfirmThatTheListHoldsCountsAsRegisteredThere) {
-  const std::filesystem::path list = dir / "list.txt";
   const struct {
     const char* what;
     std::vector<uint8_t> bytes;
     std::array<const char*, 3> pictures;  // 一, 二, 三
   } lists[] = {
-      {"text list", {0x88, 0xEA, 0x93, 0xF1, 0x8E, 0x4F}, {"__一.bmp", "__二.bmp", "__三.bmp"}},
-      {"wide list", {0xFF, 0xFE, 0x00, 0x4E, 0x8C, 0x4E, 0x09, 0x4E}, {"_4e00.bmp", "_4e8c.bmp", "_4e09.bmp"}},
+      {"text list", kListInShiftJis, {"__一.bmp", "__二.bmp", "__三.bmp"}},
+      {"wide list", kListInUtf16, {"_4e00.bmp", "_4e8c.bmp", "_4e09.bmp"}},
   };
   for (const auto& l : lists) {
     SCOPED_TRACE(l.what);
-    WriteBytes(list, l.bytes);
     std::filesystem::remove_all(pictures);
     std::filesystem::create_directories(pictures);
     dialogs.shown.clear();
-    ASSERT_TRUE(StartWith("/t \"" + list.string() + "\" /d \"" + pictures.string() + "\""));
+    ASSERT_TRUE(StartWithList(l.bytes));
     ASSERT_EQ(Panel().Prompt(), "「 一 」を書き込んでください   ");
     ASSERT_TRUE(ChooseMenuItem(frame()->menuBar(), {"编辑", "手書き文字登録"}));
     ASSERT_TRUE(ChooseMenuItem(frame()->menuBar(), {"编辑", "手書き文字登録"}));
@@ -456,15 +456,9 @@ TEST_F(Registration, ACharacterNamedAtAConfirmThatTheListHoldsCountsAsRegistered
       SavePictureForViewing(view->windowSurface(), "registration_wide_list_named_character_registered");
     }
     // 一 written as the prompt asks; the prompt then passes 二 by.
-    FolderFiles before = FilesUnder(pictures);
-    WriteCross();
-    PressButton(0);
-    EXPECT_EQ(FilesWritten(before, FilesUnder(pictures)), std::vector<std::string>{l.pictures[0]});
+    EXPECT_EQ(ConfirmACross(), std::vector<std::string>{l.pictures[0]});
     EXPECT_EQ(Panel().Prompt(), "「 三 」を書き込んでください   ");
-    before = FilesUnder(pictures);
-    WriteCross();
-    PressButton(0);
-    EXPECT_EQ(FilesWritten(before, FilesUnder(pictures)), std::vector<std::string>{l.pictures[2]});
+    EXPECT_EQ(ConfirmACross(), std::vector<std::string>{l.pictures[2]});
     EXPECT_EQ(Panel().Prompt(), "文字は全て登録済みです");
     std::vector<std::string> each(l.pictures.begin(), l.pictures.end());
     std::sort(each.begin(), each.end());
@@ -480,8 +474,6 @@ TEST_F(Registration, ACharacterNamedAtAConfirmThatTheListHoldsCountsAsRegistered
 // that has its picture; with 全ての文字を順に書く it stops at every character, and the
 // prompt says of one with a picture that it is written, so a confirm adds a numbered one.
 TEST_F(Registration, WritingEveryCharacterInTurnStopsAtOneThatHasItsPictureAndSaysSo) {
-  const std::filesystem::path list = dir / "list.txt";
-  WriteBytes(list, {0x88, 0xEA, 0x93, 0xF1, 0x8E, 0x4F});  // 一二三 in Shift-JIS
   const struct {
     int radio;  // 書込済みの文字は飛ばす, or 全ての文字を順に書く
     const char* prompt;
@@ -494,8 +486,8 @@ TEST_F(Registration, WritingEveryCharacterInTurnStopsAtOneThatHasItsPictureAndSa
     SCOPED_TRACE(c.radio);
     std::filesystem::remove_all(pictures);
     std::filesystem::create_directories(pictures);
-    WriteBytes(pictures / "__二.bmp", {0});
-    ASSERT_TRUE(StartWith("/t \"" + list.string() + "\" /d \"" + pictures.string() + "\""));
+    WriteFileBytes(pictures / "__二.bmp", {0});
+    ASSERT_TRUE(StartWithList(kListInShiftJis));
     dialogs.Then([&c](ui::DialogWindow& d) {
       ScriptedDialogs::Click(d, c.radio);
       return ScriptedDialogs::PressOk(d);
@@ -505,10 +497,7 @@ TEST_F(Registration, WritingEveryCharacterInTurnStopsAtOneThatHasItsPictureAndSa
     WriteCross();
     PressButton(0);
     EXPECT_EQ(Panel().Prompt(), c.prompt);
-    const FolderFiles before = FilesUnder(pictures);
-    WriteCross();
-    PressButton(0);
-    EXPECT_EQ(FilesWritten(before, FilesUnder(pictures)), std::vector<std::string>{c.written});
+    EXPECT_EQ(ConfirmACross(), std::vector<std::string>{c.written});
     EXPECT_TRUE(messages.ids.empty());
     TearDown();
     SetUp();
@@ -519,9 +508,7 @@ TEST_F(Registration, WritingEveryCharacterInTurnStopsAtOneThatHasItsPictureAndSa
 // list has its picture: the last one written first leaves the search past the end with
 // the others still to write, and the prompt then names no character.
 TEST_F(Registration, ThePromptSaysAllAreRegisteredOnlyWhenEveryListedCharacterHasItsPicture) {
-  const std::filesystem::path list = dir / "list.txt";
-  WriteBytes(list, {0x88, 0xEA, 0x93, 0xF1, 0x8E, 0x4F});  // 一二三 in Shift-JIS
-  ASSERT_TRUE(StartWith("/t \"" + list.string() + "\" /d \"" + pictures.string() + "\""));
+  ASSERT_TRUE(StartWithList(kListInShiftJis));
   ASSERT_EQ(view->m_edit->toPlainText(), QString::fromUtf8("一二三"));
   const struct {
     int clicked;  // the character clicked in the text box before writing, -1 none
@@ -535,10 +522,7 @@ TEST_F(Registration, ThePromptSaysAllAreRegisteredOnlyWhenEveryListedCharacterHa
   for (const auto& s : steps) {
     SCOPED_TRACE(s.written);
     if (s.clicked >= 0) ClickListCharacter(s.clicked);
-    const FolderFiles before = FilesUnder(pictures);
-    WriteCross();
-    PressButton(0);
-    EXPECT_EQ(FilesWritten(before, FilesUnder(pictures)), std::vector<std::string>{s.written});
+    EXPECT_EQ(ConfirmACross(), std::vector<std::string>{s.written});
     EXPECT_EQ(Panel().Prompt(), s.prompt);
   }
   EXPECT_TRUE(dialogs.shown.empty());
@@ -550,9 +534,7 @@ TEST_F(Registration, ThePromptSaysAllAreRegisteredOnlyWhenEveryListedCharacterHa
 // a click on 二 where the panel shows the list makes 二 current, and the confirm saves
 // the writing under 二, the character the prompt then names.
 TEST_F(Registration, TheListsTextBoxGoesWithThePaperWhenWindowAScrolls) {
-  const std::filesystem::path list = dir / "list.txt";
-  WriteBytes(list, {0x88, 0xEA, 0x93, 0xF1, 0x8E, 0x4F});  // 一二三 in Shift-JIS
-  ASSERT_TRUE(StartWith("/t \"" + list.string() + "\" /d \"" + pictures.string() + "\""));
+  ASSERT_TRUE(StartWithList(kListInShiftJis));
   CFrame_View* a = FrameOfKind(kKindDrawA);
   ASSERT_TRUE(a);
   a->showNormal();
@@ -583,10 +565,7 @@ TEST_F(Registration, TheListsTextBoxGoesWithThePaperWhenWindowAScrolls) {
     pen->Release(at);
   }
   EXPECT_EQ(Panel().Prompt(), "「 二 」を書き込んでください   ");
-  const FolderFiles before = FilesUnder(pictures);
-  WriteCross();
-  PressButton(0);
-  EXPECT_EQ(FilesWritten(before, FilesUnder(pictures)), std::vector<std::string>{"__二.bmp"});
+  EXPECT_EQ(ConfirmACross(), std::vector<std::string>{"__二.bmp"});
   EXPECT_TRUE(dialogs.shown.empty());
   EXPECT_TRUE(messages.ids.empty());
 }
@@ -595,9 +574,7 @@ TEST_F(Registration, TheListsTextBoxGoesWithThePaperWhenWindowAScrolls) {
 // the current one among them; released on, a box becomes the current one and shows blue
 // while the pointer stays on it, and the next box moved onto is olive again.
 TEST_F(Registration, AWideListsBoxIsHighlightedWhenMovedOntoAndBlueOnceReleasedOn) {
-  const std::filesystem::path list = dir / "list.txt";
-  WriteBytes(list, {0xFF, 0xFE, 0x00, 0x4E, 0x8C, 0x4E, 0x09, 0x4E});  // 一二三 in UTF-16
-  ASSERT_TRUE(StartWith("/t \"" + list.string() + "\" /d \"" + pictures.string() + "\""));
+  ASSERT_TRUE(StartWithList(kListInUtf16));
   view->area()->verticalScrollBar()->setValue(0);
   QCoreApplication::processEvents();
   constexpr Colour kOlive = kHoverBox, kBlue = kCurrentBox, kYellow = kOpenBox;
@@ -668,12 +645,11 @@ TEST_F(Registration, AButtonRunsOnTheReleaseOfItsOwnPressAndTheQuestionTakesTenC
 // A longer wide list read over a wide list is laid out for its own rows: the prompt and
 // the writing box move down below them, and no box lies under the prompt's line.
 TEST_F(Registration, ALongerWideListReadOverAWideListPushesThePromptBelowItsRows) {
-  const std::filesystem::path first = dir / "first.txt", longer = dir / "longer.txt";
-  WriteBytes(first, {0xFF, 0xFE, 0x00, 0x4E, 0x8C, 0x4E, 0x09, 0x4E});  // 一二三 in UTF-16
+  const std::filesystem::path longer = dir / "longer.txt";
   std::vector<uint8_t> bytes{0xFF, 0xFE};
   for (int i = 0; i < 25; ++i) bytes.push_back(uint8_t(0x10 + i)), bytes.push_back(0x4E);
-  WriteBytes(longer, bytes);
-  ASSERT_TRUE(StartWith("/t \"" + first.string() + "\" /d \"" + pictures.string() + "\""));
+  WriteFileBytes(longer, bytes);
+  ASSERT_TRUE(StartWithList(kListInUtf16));
   ASSERT_EQ(Panel().m_entries.size(), 3u);
   dialogs.Then([](ui::DialogWindow& d) {
     ScriptedDialogs::Click(d, 135);  // from a file
@@ -692,8 +668,7 @@ TEST_F(Registration, ALongerWideListReadOverAWideListPushesThePromptBelowItsRows
   int yellow = 0;
   for (int y = prompt.top; y < prompt.bottom; ++y) {
     for (int x = prompt.left; x < prompt.right; ++x) {
-      const QPoint p = At({x, y});
-      yellow += view->windowSurface().GetPixel(p.x(), p.y()) == kOpenBox;
+      yellow += ShownAt(*view, {x, y}) == kOpenBox;
     }
   }
   EXPECT_EQ(yellow, 0);
@@ -704,9 +679,7 @@ TEST_F(Registration, ALongerWideListReadOverAWideListPushesThePromptBelowItsRows
 // A list taken from the clipboard while a wide list is shown takes the wide list's place
 // in the text box, which shows again: the grid of boxes would not show it.
 TEST_F(Registration, AListFromTheClipboardReplacesAWideListInTheTextBox) {
-  const std::filesystem::path list = dir / "list.txt";
-  WriteBytes(list, {0xFF, 0xFE, 0x00, 0x4E, 0x8C, 0x4E, 0x09, 0x4E});  // 一二三 in UTF-16
-  ASSERT_TRUE(StartWith("/t \"" + list.string() + "\" /d \"" + pictures.string() + "\""));
+  ASSERT_TRUE(StartWithList(kListInUtf16));
   ASSERT_EQ(Panel().m_bWide, 1);
   ASSERT_FALSE(view->m_edit->isVisible());
   MemoryClipboard clipboard;
@@ -727,7 +700,7 @@ TEST_F(Registration, TheOptionsDialogSetsTheOptionsAndTheSizeOfThePictureBox) {
   const std::string other = (dir / "other").string();
   std::filesystem::create_directories(other);
   // 字 has a picture in the folder chosen: the list marks it registered once chosen.
-  WriteBytes(std::filesystem::path(other) / "_5b57.bmp", {0});
+  WriteFileBytes(std::filesystem::path(other) / "_5b57.bmp", {0});
   view->m_edit->setPlainText(QString::fromUtf8("字形"));
   ASSERT_EQ(Panel().Registered()[0], 0);
   dialogs.Then([&](ui::DialogWindow& d) {
@@ -748,7 +721,7 @@ TEST_F(Registration, TheOptionsDialogSetsTheOptionsAndTheSizeOfThePictureBox) {
   EXPECT_EQ(panel.Registered(), (std::vector<uint8_t>{1, 0}));
   // A list information file whose box is outside 256..384 keeps the size.
   const std::filesystem::path info = dir / "list.inf";
-  WriteBytes(info, ListInfoFileBytes(200, 300, 1, "", {0x41}));
+  WriteFileBytes(info, ListInfoFileBytes(200, 300, 1, "", {0x41}));
   gDrawState.m_szArgF = info.string();
   CTmbView::ClientDC dc(*view);
   ASSERT_EQ(view->LoadRegistrationList(dc), 1);
@@ -806,9 +779,7 @@ TEST_F(Registration, APictureFolderTypedWithBlanksOrSlashesAtItsEndTakesThePictu
 }
 
 TEST_F(Registration, ASaveIntoAFolderThatWentAwayIsToldAndLeavesTheCharacterUnregistered) {
-  const std::filesystem::path list = dir / "list.txt";
-  WriteBytes(list, {'A', 'B'});
-  ASSERT_TRUE(StartWith("/t \"" + list.string() + "\" /d \"" + pictures.string() + "\""));
+  ASSERT_TRUE(StartWithList({'A', 'B'}));
   std::filesystem::remove_all(pictures);
   WriteCross();
   PressButton(0);
@@ -821,7 +792,7 @@ TEST_F(Registration, ASaveIntoAFolderThatWentAwayIsToldAndLeavesTheCharacterUnre
 
 TEST_F(Registration, AListInformationFileSetsTheBoxTheFolderAndAWideListOfCodes) {
   const std::filesystem::path info = dir / "list.inf";
-  WriteBytes(info, ListInfoFileBytes(300, 300, 3, "c:\\work\\marks\\", {0x3042, 0x41, 0x3F}));
+  WriteFileBytes(info, ListInfoFileBytes(300, 300, 3, "c:\\work\\marks\\", {0x3042, 0x41, 0x3F}));
   ASSERT_TRUE(StartWith("/f \"" + info.string() + "\""));
   CRegistrationPanel& panel = Panel();
   ASSERT_EQ(panel.m_bShown, 1);
@@ -852,7 +823,7 @@ TEST_F(Registration, DamagedListInformationFilesAreRefusedAndChangeNothing) {
   };
   for (const Case& c : cases) {
     const std::filesystem::path info = dir / "bad.inf";
-    WriteBytes(info, c.bytes);
+    WriteFileBytes(info, c.bytes);
     messages.ids.clear();
     ASSERT_TRUE(StartWith("/f \"" + info.string() + "\"")) << c.what;
     EXPECT_EQ(messages.ids, (std::vector<int>{kMsgOpenInfoFile})) << c.what;
@@ -870,18 +841,18 @@ TEST_F(Registration, DamagedAndOversizedListsAreToldOnceAndReadAsFarAsTheyAreCha
   CRegistrationPanel& panel = Panel();
   CTmbView::ClientDC dc(*view);
   const std::filesystem::path list = dir / "damaged.txt";
-  WriteBytes(list, {'A', 0x81, 0x0A, 'B', 0x82});
+  WriteFileBytes(list, {'A', 0x81, 0x0A, 'B', 0x82});
   ASSERT_EQ(view->LoadCharacterList(dc, list.string()), 1);
   EXPECT_EQ(panel.m_entries.size(), 2u);
   EXPECT_EQ(messages.ids, (std::vector<int>{kMsgBadListBytes}));
   messages.ids.clear();
   // A list over 1 MiB is not read: the list stays.
-  WriteBytes(list, std::vector<uint8_t>(size_t(2) << 20, 'A'));
+  WriteFileBytes(list, std::vector<uint8_t>(size_t(2) << 20, 'A'));
   EXPECT_EQ(view->LoadCharacterList(dc, list.string()), 0);
   EXPECT_EQ(messages.ids, (std::vector<int>{kMsgOpenFile}));
   EXPECT_EQ(panel.m_entries.size(), 2u);
   // FF FE alone: an empty wide list.
-  WriteBytes(list, {0xFF, 0xFE});
+  WriteFileBytes(list, {0xFF, 0xFE});
   ASSERT_EQ(view->LoadCharacterList(dc, list.string()), 1);
   EXPECT_TRUE(panel.m_entries.empty());
   EXPECT_EQ(panel.m_bWide, 1);
@@ -892,7 +863,7 @@ TEST_F(Registration, AListFileChosenFromTheTextButtonIsReadAfterTheChoosersClick
   ASSERT_TRUE(StartWith(""));
   ASSERT_TRUE(frame()->ExecuteCommand(kCmdRegistrationPanel));
   const std::filesystem::path list = dir / "chosen.txt";
-  WriteBytes(list, {'A', 'B'});
+  WriteFileBytes(list, {'A', 'B'});
   struct Pending : MouseQueue {
     int taken = 0;
     int TakeMouseMessage(bool) override {
@@ -930,7 +901,7 @@ TEST_F(Registration, TheTextButtonReadsAListFileInUTF8OrCodePage932) {
   const std::filesystem::path list = dir / "list.txt";
   for (const TextFileForm& form : TextFileForms("一二三", "山川木")) {
     SCOPED_TRACE(form.what);
-    WriteBytes(list, {form.bytes.begin(), form.bytes.end()});
+    WriteFileBytes(list, {form.bytes.begin(), form.bytes.end()});
     dialogs.Then([](ui::DialogWindow& d) {
       ScriptedDialogs::Click(d, 135);  // from a file
       return ui::kIdOk;
@@ -983,7 +954,7 @@ TEST_F(Registration, TheEditMenuShowsAndHidesThePanelAndAPastedListIsLookedUp) {
   });
   PressButton(3);  // ｵﾌﾟｼｮﾝ
   ASSERT_EQ(Panel().m_szFolder, pictures.string());
-  WriteBytes(pictures / "__字.bmp", {0});
+  WriteFileBytes(pictures / "__字.bmp", {0});
   view->m_edit->setPlainText(QStringLiteral("ABC"));
   WriteCross();
   const int written = view->ShownCharacter()->m_char.m_nPoints;

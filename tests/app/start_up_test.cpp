@@ -19,6 +19,7 @@
 #include "support/list_info_file.h"
 #include "support/picture_files.h"
 #include "support/temp_dir.h"
+#include "support/ui/paper_points.h"
 #include "views/data_file_tree.h"
 #include "views/tmb_view.h"
 
@@ -293,14 +294,12 @@ TEST_F(StartUp, AListInformationFileFillsThePanelWhateverTheStartLoadsIntoWindow
     // Each character's box is painted: the current one blue, the others light yellow.
     const CTmbView* view = CTmbView::ViewOfKind(kKindDrawA);
     ASSERT_TRUE(view);
-    const Rect client = view->ClientRectLogical();
-    const Point o = gDrawState.m_ptCanvasOrigin;
     for (int i = 0; i < 3; ++i) {
       const Rect box = panel.BoxOf(i);
       int filled = 0;
       for (int y = box.top; y < box.bottom; ++y) {
         for (int x = box.left; x < box.right; ++x) {
-          const Colour pixel = view->windowSurface().GetPixel(x + o.x - client.left, y + o.y - client.top);
+          const Colour pixel = ShownAt(*view, {x, y});
           filled += pixel == 0xFF0000 || pixel == 0x80FFFF;
         }
       }

@@ -272,16 +272,14 @@ TEST_F(ViewPopupMenus, AReplacementWaitingWhenAFileIsOpenedLeavesTheOpenedCharac
   ASSERT_EQ(doc->m_char.m_nFramePending, 1);
 
   // Three strokes, in the order 1, 2, 3 from the left.
-  WdfBlock block;
+  std::vector<WdfPoint> points;
   for (int k : {1, 2, 3}) {
-    block.points.push_back({100 * k + 10, 300, 1, -1});
-    block.points.push_back({100 * k + 10, 320, 0, -1});
+    points.push_back({100 * k + 10, 300, 1, -1});
+    points.push_back({100 * k + 10, 320, 0, -1});
   }
-  block.params[50] = 1;
-  block.valueTable = {0};
   TempDir dir;
   const std::string path = (dir / "three.wdf").string();
-  WriteFileBytes(path, BuildWdfBlock(block));
+  WriteFileBytes(path, BuildWdfBlock(CharPart(1, points)));
   chooser.Next(path);
   ASSERT_TRUE(ChooseMenuItem(frame()->menuBar(), {"文件", "打开"}));
   ASSERT_TRUE(ChooseMenuItem(frame()->menuBar(), {"显示", "变换显示"}));

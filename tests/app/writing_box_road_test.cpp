@@ -46,6 +46,7 @@
 #include "support/temp_dir.h"
 #include "support/ui/image_for_viewing.h"
 #include "support/ui/menu_path.h"
+#include "support/ui/paper_points.h"
 #include "support/ui/pen_events.h"
 #include "views/tmb_view.h"
 #include "views/tmb_view_area.h"
@@ -108,11 +109,7 @@ class WritingBoxRoad : public AppTest {
   // The writing box.
   static CCharDataFull& Box() { return Panel().m_pBox->m_char; }
   // Where paper point p lies in window A.
-  QPoint At(Point p) const {
-    const Rect client = view->ClientRectLogical();
-    const Point o = gDrawState.m_ptCanvasOrigin;
-    return {p.x + o.x - client.left, p.y + o.y - client.top};
-  }
+  QPoint At(Point p) const { return WindowPointOf(*view, p); }
   void ScrollToTop() {
     view->area()->verticalScrollBar()->setValue(0);
     QCoreApplication::processEvents();
@@ -889,24 +886,14 @@ TEST_F(WritingBoxRoad, TheDictionarysFrameChosenInTheModeIsTheDocumentsSettingAn
   Confirm("十");
   ExpectOnlyTen(pictures / "__十.bmp", "box_ten_expanded_on_the_frame");
 
-  // That picture is the one file written beside the text store.
+  // That picture is the one file written beside the text store, and the store's own
+  // files are the only ones written there; none was taken away ("-" and its name).
   const FolderFiles filesAfter = FilesUnder(dir.path());
-  EXPECT_EQ(filesAfter.size(), filesBefore.size() + 1);
+  EXPECT_EQ(FilesWritten(filesBefore, filesAfter), std::vector<std::string>{"__十.bmp"});
   EXPECT_TRUE(filesAfter.count(pictures / "__十.bmp"));
-  for (const auto& [path, bytes] : filesBefore) {
-    ASSERT_TRUE(filesAfter.count(path)) << path;
-    EXPECT_EQ(filesAfter.at(path), bytes) << path;
-  }
-  const FolderFiles storeAfter = FilesUnder(store.path());
-  int storeWritten = 0;
-  for (const auto& [path, bytes] : storeAfter) {
-    auto was = storeBefore.find(path);
-    if (was != storeBefore.end() && was->second == bytes) continue;
-    ++storeWritten;
-    EXPECT_EQ(path.filename().string().rfind("textdata", 0), 0u) << path;
-  }
-  EXPECT_GT(storeWritten, 0);
-  for (const auto& [path, bytes] : storeBefore) EXPECT_TRUE(storeAfter.count(path)) << path;
+  const std::vector<std::string> storeWritten = FilesWritten(storeBefore, FilesUnder(store.path()));
+  EXPECT_FALSE(storeWritten.empty());
+  for (const std::string& name : storeWritten) EXPECT_EQ(name.rfind("textdata", 0), 0u) << name;
   ASSERT_TRUE(ToggleRegistration());
   for (size_t k = 0; k < frame.size(); ++k) EXPECT_EQ(Record(kKindDrawA).m_param[32 + k], frame[k]) << k;
   EXPECT_TRUE(messages.ids.empty());

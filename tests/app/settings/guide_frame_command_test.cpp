@@ -2,7 +2,6 @@
 // takes its picture in again, the margins take any unsigned number, past the paper too,
 // and cells taller than the paper still show the line along their tops.
 #include <QLineEdit>
-#include <QScrollBar>
 #include <QSpinBox>
 #include <string>
 
@@ -13,8 +12,8 @@
 #include "imageedit/editor/bmp_view.h"
 #include "imageedit/view/bmp_view_window.h"
 #include "support/ui/menu_path.h"
+#include "support/ui/paper_points.h"
 #include "views/tmb_view.h"
-#include "views/tmb_view_area.h"
 
 namespace tmb::test {
 namespace {
@@ -127,25 +126,17 @@ TEST_F(GuideFrameCommand, CellsTallerThanThePaperShowTheLineAlongTheirTops) {
   if (CFrame_View* a = FrameOfKind(kKindDrawA)) a->showMaximized();
   CTmbView* view = CTmbView::ViewOfKind(kKindDrawA);
   ASSERT_TRUE(view);
-  view->area()->verticalScrollBar()->setValue(0);
-  view->area()->horizontalScrollBar()->setValue(0);
-  QCoreApplication::processEvents();
+  ScrollToPaperStart(*view);
   frame()->ActivateViewOfKind(kKindDrawA, 0);
   const int width = gWorkCanvas.m_width, height = gWorkCanvas.m_height;
   ASSERT_LT(height, int(CGuideLineDlg::kMaxHeight));
   ASSERT_GE(width, 200);
-  // What the window shows at paper point (x, y).
-  auto shown = [view](int x, int y) {
-    const Rect client = view->ClientRectLogical();
-    const Point o = gDrawState.m_ptCanvasOrigin;
-    return view->windowSurface().GetPixel(x + o.x - client.left, y + o.y - client.top);
-  };
   constexpr Colour kGuideGrey = 0xA0A0A0;
   constexpr int kTop = 20;
   // The grid stands at the paper's right edge, whole 100-pixel columns to its left.
   const int left = width - width / 100 * 100;
   const std::vector<Point> onTheTop{{left + 50, kTop}, {width / 2, kTop}, {width - 50, kTop}};
-  for (Point p : onTheTop) ASSERT_NE(shown(p.x, p.y), kGuideGrey) << p.x;
+  for (Point p : onTheTop) ASSERT_NE(ShownAt(*view, p), kGuideGrey) << p.x;
   dialogs.Then([height](ui::DialogWindow& d) {
     ScriptedDialogs::Type(d, CGuideLineDlg::kWidthEdit, "100");
     ScriptedDialogs::Type(d, CGuideLineDlg::kHeightEdit, QString::number(height + 1));
@@ -154,9 +145,9 @@ TEST_F(GuideFrameCommand, CellsTallerThanThePaperShowTheLineAlongTheirTops) {
     return ScriptedDialogs::PressOk(d);
   });
   ASSERT_TRUE(ChooseMenuItem(bar(), {"设置", "参考线"}));
-  for (Point p : onTheTop) EXPECT_EQ(shown(p.x, p.y), kGuideGrey) << p.x;
+  for (Point p : onTheTop) EXPECT_EQ(ShownAt(*view, p), kGuideGrey) << p.x;
   // No row: nothing runs down from the line.
-  EXPECT_NE(shown(left + 100, kTop + 30), kGuideGrey);
+  EXPECT_NE(ShownAt(*view, {left + 100, kTop + 30}), kGuideGrey);
   EXPECT_EQ(messages.beeps, 0);
 }
 

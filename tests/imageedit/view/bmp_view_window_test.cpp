@@ -56,17 +56,8 @@ class EditorMouse : public ::testing::Test {
     return *window;
   }
   // The device point of an image point.
-  QPoint At(Point p) const {
-    const Point o = gDrawState.m_ptCanvasOrigin;
-    const Point s = window->ScrollPosition();
-    return {p.x + o.x - s.x, p.y + o.y - s.y};
-  }
-  void Drag(Point from, Point to) {
-    events->Press(At(from));
-    events->Move(At({(from.x + to.x) / 2, (from.y + to.y) / 2}));
-    events->Move(At(to));
-    events->Release(At(to));
-  }
+  QPoint At(Point p) const { return tmb::test::EditorPointOf(*window, p); }
+  void Drag(Point from, Point to) { tmb::test::DragInEditor(*events, *window, from, to); }
   // The colour the window shows at an image point.
   Colour Shown(Point p) const {
     const QPoint d = At(p);

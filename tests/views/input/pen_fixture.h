@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <memory>
 
+#include "support/ui/paper_points.h"
 #include "support/ui/pen_events.h"
 #include "views/live_stroke.h"
 #include "views/tmb_view_area.h"
@@ -30,11 +31,7 @@ class PenInputTest : public DrawingViewTest {
     DrawingViewTest::TearDown();
   }
   // Where paper point (x, y) lies in the view's window.
-  QPoint At(int x, int y) const {
-    const Rect client = view->ClientRectLogical();
-    const Point o = gDrawState.m_ptCanvasOrigin;
-    return {x + o.x - client.left, y + o.y - client.top};
-  }
+  QPoint At(int x, int y) const { return WindowPointOf(*view, {x, y}); }
   // Dark pixels of the back buffer within r (paper coordinates).
   static int InkIn(const Rect& r) {
     const Surface& back = BackBuffer();
