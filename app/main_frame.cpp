@@ -18,6 +18,7 @@
 #include <QStyle>
 #include <QToolBar>
 #include <QUrl>
+#include <algorithm>
 
 #include "app/dialogs/avi_codec_dialog.h"
 #include "app/dialogs/notice_dialogs.h"
@@ -334,7 +335,9 @@ int CMainFrame::StartCanvas() {
 
 void CMainFrame::SetProgressPos(int pos) {
   if (gDrawState.m_bNoProgress || pos == m_nLastProgress || !m_wndProgress) return;
-  m_wndProgress->setValue(pos);
+  // The bar ignores a value outside its range, and the long works end theirs with -1 to
+  // empty it: a position past either end shows that end.
+  m_wndProgress->setValue(std::clamp(pos, m_wndProgress->minimum(), m_wndProgress->maximum()));
   m_wndStatusBar->repaint();
   m_nLastProgress = pos;
 }

@@ -13,6 +13,7 @@
 #include "core/state/draw_state.h"
 #include "resources/string_table.h"
 #include "views/live_stroke.h"
+#include "views/pre_view.h"
 #include "views/shape_sheet_windows.h"
 #include "views/style_command_windows.h"
 #include "views/tmb_view.h"
@@ -34,13 +35,19 @@ int WindowOfKind(int kind) { return kind == kKindDrawB ? kWindowB : kWindowA; }
 
 CShapePropSheetFrame* AsSheetFrame(QWidget* frame) { return qobject_cast<CShapePropSheetFrame*>(frame); }
 
-// What the views below the shell ask of the sheets: the style commands reload the
-// current drawing window's sheet after a style changed its record; the drawing views
-// apply, reload and hide the sheets of their own windows.
+// What the views below the shell ask of the sheets and the preview: the style commands
+// reload the current drawing window's sheet after a style changed its record, and a
+// comparison sheet shows its pictures in the preview; the drawing views apply, reload and
+// hide the sheets of their own windows.
 class CSheetLinks final : public StyleCommandWindows, public ShapeSheetWindows {
  public:
   explicit CSheetLinks(CMainFrame& frame) : m_frame(frame) {}
   void ReloadShapeSheet() override { m_frame.LoadShapeSheetPage(-1, 1, CMainFrame::kCurrentSheet); }
+  // Opens the preview window when it is not open yet.
+  void ShowPreview() override { m_frame.ActivateViewOfKind(kKindPreview, 0); }
+  void RedrawPreview(const tmb::Surface& picture) override {
+    if (CPre_View* preview = CPre_View::Instance()) preview->ShowPicture(picture);
+  }
   bool ApplySheetOf(int kind) override { return m_frame.ApplySheetInFront(kind); }
   bool ReloadSheetOf(int kind) override {
     return m_frame.LoadShapeSheetPage(-1, 1, kind == kKindDrawB ? CMainFrame::kSheetOfB : CMainFrame::kSheetOfA) == 1;

@@ -210,6 +210,16 @@ void CPre_View::RedrawPreview() {
   DrawPreviewBitmap(dc.dc());
 }
 
+void CPre_View::ShowPicture(const tmb::Surface& picture) {
+  if (!m_bmpPreview.IsNull()) {
+    tmb::DeviceContext to(&m_bmpPreview), from(const_cast<tmb::Surface*>(&picture));
+    to.BitBlt(0, 0, gWorkCanvas.m_width, gWorkCanvas.m_height, &from, 0, 0, tmb::kSrcCopy);
+  }
+  RedrawPreview();
+  // A run of pictures goes on without returning to the event loop: each is seen now.
+  m_pArea->viewport()->repaint();
+}
+
 void CPre_View::ClearAndRedrawPreview() {
   ClientDC dc(*this);
   ClearPreview(dc.dc());

@@ -41,6 +41,8 @@ class CPre_View : public tmb::ui::View, public CPrintSource {
   // ---- what other windows call
   void RedrawPreview();
   void ClearAndRedrawPreview();
+  // The picture (the paper, from its left top) becomes the preview's, shown at once.
+  void ShowPicture(const tmb::Surface& picture);
   // The surround, the picture at the canvas origin and the frame when it is shown.
   void DrawPreviewBitmap(tmb::DeviceContext& dc);
   // The picture white again, and shown.

@@ -1,7 +1,11 @@
 // What the style commands of the drawing view ask of the windows around it: the shape
-// sheet reloaded from the record and the preview brought forward and redrawn. The shell
-// installs its own as those windows come; until then the calls do nothing.
+// sheet reloaded from the record and the preview brought forward and shown each picture.
+// The shell installs its own as those windows come; until then the calls do nothing.
 #pragma once
+
+namespace tmb {
+class Surface;
+}  // namespace tmb
 
 class StyleCommandWindows {
  public:
@@ -10,8 +14,8 @@ class StyleCommandWindows {
   virtual void ReloadShapeSheet() {}
   // The preview window comes to the front.
   virtual void ShowPreview() {}
-  // The preview window redraws at once from its picture.
-  virtual void RedrawPreview() {}
+  // The preview window takes picture (the paper as just painted) and redraws at once.
+  virtual void RedrawPreview(const tmb::Surface& /*picture*/) {}
 };
 
 // The installed windows; the default does nothing.

@@ -151,7 +151,7 @@ int CTmbView::RenderPresetSheet(tmb::DeviceContext& dc, int id) {
     const int painted = PaintCharacterView(dc);
     ReleaseOffscreenDCs();
     if (painted == -1) break;
-    StyleWindows().RedrawPreview();
+    StyleWindows().RedrawPreview(m_pBrushState->m_bitmap);
     if (output.SaveFrameImage(rec->m_param, written, count, dc, m_pBrushState->m_bitmap) < 0) break;
     output.AddImageName(CutName(name, kMaxNameBytes));
     tmb::Progress().SetPos((written + 1) * 100 / count);

@@ -293,6 +293,21 @@ TEST_F(MainFrameTest, ProgressSkipsARepeatedPosition) {
   EXPECT_EQ(bar->value(), 40);
 }
 
+// A long work ends its progress with -1 for an empty bar; the bar itself would ignore any
+// value outside its range and stand where the work last reported.
+TEST_F(MainFrameTest, ProgressPastEitherEndShowsThatEnd) {
+  ASSERT_TRUE(Start());
+  QProgressBar* bar = frame()->progressBar();
+  const struct {
+    int pos;
+    int shown;
+  } cases[] = {{80, 80}, {-1, 0}, {60, 60}, {150, 100}, {-5, 0}};
+  for (const auto& c : cases) {
+    tmb::Progress().SetPos(c.pos);
+    EXPECT_EQ(bar->value(), c.shown) << c.pos;
+  }
+}
+
 TEST_F(MainFrameTest, ClosingEmptiesTheClipboardOfThisProgramsPictureAndReleasesIt) {
   MemoryClipboard clipboard;
   ASSERT_TRUE(Start());
