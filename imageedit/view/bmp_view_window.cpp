@@ -19,10 +19,9 @@
 #include "imageedit/view/clipboard_pictures.h"
 #include "imageedit/view/editor_keys.h"
 #include "imageedit/view/picture_commands.h"
-#include "platform/gdi/picture_limit.h"
 #include "platform/service/file_chooser.h"
 #include "platform/ui/child_frame.h"
-#include "platform/ui/clipboard.h"
+#include "platform/ui/clipboard_picture.h"
 #include "platform/ui/document.h"
 #include "platform/ui/main_frame.h"
 #include "platform/ui/paper_scroll.h"
@@ -365,18 +364,16 @@ void CBmpViewWindow::OpenImageFileDialog() {
 }
 
 void CBmpViewWindow::ReceiveClipboard(int whole) {
-  const QImage image = tmb::ui::Clipboard().Image();
-  if (image.isNull()) {
-    // Qt takes in no picture beyond the largest this program opens: the user is told so.
-    const QSize stated = tmb::ui::Clipboard().ImageSize();
-    if (!stated.isEmpty() && !tmb::IsHoldablePicture(stated.width(), stated.height())) {
-      ShowPictureTooLarge({stated.width(), stated.height()});
-    }
+  const tmb::ui::ClipboardPicture offered = tmb::ui::TakeClipboardPicture();
+  if (!offered.tooLarge.isEmpty()) {
+    ShowPictureTooLarge({offered.tooLarge.width(), offered.tooLarge.height()});
     return;
   }
-  // Only the part the work image holds is taken, so a picture of any size costs no more
-  // than the work image; without the memory for the editor's pictures or that part the
-  // user is told why nothing came in.
+  const QImage& image = offered.image;
+  if (image.isNull()) return;
+  // Only the part the work image holds is taken, so a picture larger than the paper costs
+  // no more than the work image; without the memory for the editor's pictures or that
+  // part the user is told why nothing came in.
   tmb::Surface picture;
   if (!m_view.EnsureSetup(nullptr) ||
       !SurfaceFromImage(image.copy(0, 0, std::min(image.width(), m_view.m_bmpWork.width()),

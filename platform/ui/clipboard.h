@@ -3,8 +3,9 @@
 #pragma once
 
 #include <QImage>
-#include <QSize>
 #include <QString>
+
+class QMimeData;
 
 namespace tmb::ui {
 
@@ -12,12 +13,10 @@ class ClipboardService {
  public:
   virtual ~ClipboardService() = default;
   virtual void SetImage(const QImage& image) = 0;
-  // A null image when the clipboard holds no picture, or one Qt does not take in (beyond
-  // its limit of the memory a picture read may take).
-  virtual QImage Image() const = 0;
-  // The size the clipboard's picture states, read from its header whether or not Image()
-  // takes it in; empty when the clipboard holds no picture.
-  virtual QSize ImageSize() const = 0;
+  // What the clipboard holds, in every format it is offered in; null when it is empty.
+  // Its picture is taken with TakeClipboardPicture (clipboard_picture.h), never from the
+  // offer's own image, which Qt may decode from any of the formats.
+  virtual const QMimeData* Offer() const = 0;
   // The clipboard's text; empty when it holds none.
   virtual QString Text() const = 0;
   virtual void Clear() = 0;

@@ -27,10 +27,12 @@
 #include "imageedit/view/bmp_view_window.h"
 #include "platform/gdi/bitmap_memory.h"
 #include "support/file_bytes.h"
+#include "support/jpeg_header.h"
 #include "support/oversized_pictures.h"
 #include "support/png_header.h"
 #include "support/surface_copies.h"
 #include "support/temp_dir.h"
+#include "support/ui/desktop_picture_offer.h"
 #include "support/ui/memory_clipboard.h"
 #include "support/ui/menu_path.h"
 
@@ -208,15 +210,91 @@ TEST_F(HostilePictureRoads, AClipboardPictureBeyondTheLargestIsToldAndChangesNot
   }
 }
 
-// A picture on the clipboard far larger than the paper (36 MB at 8 bits a pixel, beyond
-// the largest picture as a colour bitmap): 取り込み takes only the part the work image
-// holds, region and whole alike, so it comes in though the budget holds little more than
-// the program has.
+QByteArray BytesOf(const std::vector<uint8_t>& bytes) {
+  return QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
+}
+
+// A photograph of 8,000 x 6,000 another Qt program put on the clipboard, as the desktop
+// hands it over whichever of its formats come, and one of 6,000 x 6,000 held as it is.
+// Whatever comes, the picture is never taken from its cursor or icon, which Qt writes
+// shrunken to 256 pixels a side: where a format that holds it whole tells its size, both
+// 取り込み say it is too large; where none does, they take nothing. Either way the editor's
+// picture stays as it was and there is nothing to paste.
+TEST_F(HostilePictureRoads, AClipboardPictureBeyondTheLargestIsNeverTakenFromItsShrunkenCursor) {
+  ASSERT_TRUE(Start());
+  CBmpViewWindow* window = EditorWithAPicture();
+  ASSERT_NE(window, nullptr);
+  const CBmpView& editor = window->editor();
+  const EditorKept kept(editor);
+  QImage shrunken(256, 192, QImage::Format_RGB32);
+  shrunken.fill(Qt::green);
+  const QByteArray png = BytesOf(PngHeaderOnly(8000, 6000, 20000));
+  const QByteArray jpeg = BytesOf(JpegHeaderOnly(8000, 6000, 30000));
+  const QByteArray cursor = PictureBytes(shrunken, "CUR");
+  // Its pixmap formats (PBM, PPM, XPM ...) do not come in time for a picture that large.
+  const std::vector<OfferedFormat> everyFormat = {
+      {"application/x-qt-image", png}, {"image/png", png}, {"image/bmp", BmpStatingSides(8000, 6000)},
+      {"image/cur", cursor}, {"image/ico", PictureBytes(shrunken, "ICO")}, {"image/jpeg", jpeg},
+      {"image/jpg", jpeg}, {"image/pbm", {}}, {"image/pgm", {}}, {"image/ppm", {}}, {"image/xbm", {}},
+      {"image/xpm", {}}};
+  const std::vector<OfferedFormat> largeOnesLate =
+      WithBytes(everyFormat, {"application/x-qt-image", "image/png", "image/bmp"}, {});
+  QImage held(6000, 6000, QImage::Format_Indexed8);
+  held.setColorTable({qRgb(0, 255, 0)});
+  held.fill(0);
+  struct Offer {
+    const char* name;
+    std::function<QMimeData*()> make;
+    Size told;  // the sides 61530 names; none when no format that holds the picture came
+  };
+  const Offer offers[] = {
+      {"every format came", [&] { return new DesktopPictureOffer(everyFormat); }, {8000, 6000}},
+      {"its PNG and BMP came too late", [&] { return new DesktopPictureOffer(largeOnesLate); }, {8000, 6000}},
+      {"a late cursor came as its PNG",
+       [&] { return new DesktopPictureOffer(WithBytes(largeOnesLate, {"image/png"}, cursor)); }, {8000, 6000}},
+      {"only its cursor and icon came",
+       [&] { return new DesktopPictureOffer(WithBytes(largeOnesLate, {"image/jpeg", "image/jpg"}, {})); },
+       {}},
+      {"held as it is",
+       [&] {
+         auto* data = new QMimeData;
+         data->setImageData(held);
+         return data;
+       },
+       {6000, 6000}},
+  };
+  for (const Offer& offer : offers) {
+    SCOPED_TRACE(offer.name);
+    const OfferedOnDesktop offered(offer.make());
+    for (const char* item : {"取り込み(領域)", "取り込み(全て)"}) {
+      SCOPED_TRACE(item);
+      messages.ids.clear();
+      messages.texts.clear();
+      ASSERT_TRUE(ChooseMenuItem(frame()->menuBar(), {"画像編集", "クリップボード", item}));
+      if (offer.told.cx == 0) {
+        EXPECT_TRUE(messages.ids.empty());
+      } else {
+        ASSERT_EQ(messages.ids, std::vector<int>{kMsgTooLarge});
+        ExpectToldTooLarge(messages.texts.front(), offer.told);
+      }
+      kept.ExpectSame();
+      EXPECT_EQ(editor.m_bClipFilled, 0);
+      const QAction* paste = MenuItem(frame()->menuBar(), {"画像編集", "貼り付け"});
+      ASSERT_NE(paste, nullptr);
+      EXPECT_FALSE(paste->isEnabled()) << "nothing to paste";
+    }
+  }
+}
+
+// A picture on the clipboard far larger than the paper though within the largest (31 MB
+// at 8 bits a pixel, 125 MB as a colour bitmap): 取り込み takes only the part the work
+// image holds, region and whole alike, so it comes in though the budget holds little more
+// than the program has.
 TEST_F(HostilePictureRoads, AClipboardPictureFarLargerThanThePaperBringsOnlyThePartTheEditorHolds) {
   ASSERT_TRUE(Start());
   ASSERT_EQ(frame()->EnsureImageEditorOpen(), 1);
   const CBmpView& editor = CBmpViewWindow::Instance()->editor();
-  QImage huge(6000, 6000, QImage::Format_Indexed8);
+  QImage huge(5600, 5600, QImage::Format_Indexed8);
   huge.setColorTable({qRgb(0, 0, 255), qRgb(0, 255, 0)});
   huge.fill(0);
   for (int y = 0; y < 40; ++y) std::fill_n(huge.scanLine(y), 30, uint8_t(1));

@@ -280,7 +280,7 @@ TEST_F(Printing, ThePreviewsSelectionGoesToTheClipboard) {
   preview.m_bmpPreview.SetPixel(20, 30, 0x0000FF);
   preview.SetSelection({60, 70, 20, 30});
   ASSERT_TRUE(frame()->ExecuteCommand(kCmdSendPreviewRegion));
-  const QImage image = clipboard.Image();
+  const QImage image = clipboard.image;
   ASSERT_EQ(image.size(), QSize(40, 40));
   EXPECT_EQ(image.pixel(0, 0), qRgb(255, 0, 0));
   EXPECT_EQ(image.pixel(1, 1), qRgb(255, 255, 255));

@@ -164,7 +164,7 @@ TEST_F(PreViewTest, TheCopyPutsExactlyTheRectanglesPixelsOnTheClipboard) {
   }
   // Corners in any order, as a selection dragged up-left holds them.
   ASSERT_TRUE(view->CopyPictureToClipboard({40, 60, 10, 20}));
-  const QImage image = clipboard.Image();
+  const QImage image = clipboard.image;
   ASSERT_EQ(image.size(), QSize(30, 40));
   int wrong = 0;
   for (int y = 0; y < 40; ++y) {
@@ -178,7 +178,7 @@ TEST_F(PreViewTest, TheCopyPutsExactlyTheRectanglesPixelsOnTheClipboard) {
     EXPECT_FALSE(view->CopyPictureToClipboard(r));
   }
   EXPECT_EQ(messages.beeps, 2);
-  EXPECT_EQ(clipboard.Image(), image);
+  EXPECT_EQ(clipboard.image, image);
 }
 
 TEST_F(PreViewTest, ADragNearAnEdgeScrollsThePaperAndTheCornerFollows) {

@@ -1,8 +1,10 @@
 // A clipboard for tests: holds one image and one text in memory, and every image it was
-// given, installed for the life of the object.
+// given, installed for the life of the object. It offers its image as this program's own
+// picture is offered: held as it is.
 #pragma once
 
 #include <QImage>
+#include <QMimeData>
 #include <vector>
 
 #include "platform/ui/clipboard.h"
@@ -20,8 +22,11 @@ class MemoryClipboard final : public ui::ClipboardService {
     image = picture;
     images.push_back(picture);
   }
-  QImage Image() const override { return image; }
-  QSize ImageSize() const override { return image.size(); }
+  const QMimeData* Offer() const override {
+    offer_.clear();
+    if (!image.isNull()) offer_.setImageData(image);
+    return &offer_;
+  }
   QString Text() const override { return text; }
   void Clear() override {
     image = QImage();
@@ -31,6 +36,9 @@ class MemoryClipboard final : public ui::ClipboardService {
   QImage image;
   QString text;
   std::vector<QImage> images;  // in the order they were set
+
+ private:
+  mutable QMimeData offer_;  // made from image whenever it is asked for
 };
 
 }  // namespace tmb::test
