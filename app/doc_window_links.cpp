@@ -81,6 +81,10 @@ void CDocWindowLinks::UpdateWindowAndSheets() {
 
 void CDocWindowLinks::UpdateAllViews(CTmbDoc& doc) {
   if (CTmbDocument* wrapper = FrameworkDocOf(doc)) wrapper->UpdateAllViews();
+  UpdateTitle();
+}
+
+void CDocWindowLinks::UpdateTitle() {
   if (CMainFrame* frame = theApp.mainFrame()) frame->UpdateMainTitle();
 }
 

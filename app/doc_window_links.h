@@ -14,4 +14,5 @@ class CDocWindowLinks final : public TmbDocWindows {
   void UpdateWindowAndSheets() override;
   void UpdateAllViews(CTmbDoc& doc) override;
   void NoteCurrentFile(const std::string& path) override;
+  void UpdateTitle() override;
 };

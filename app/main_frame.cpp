@@ -125,8 +125,9 @@ CMainFrame::CMainFrame(tmb::ui::Application* app) : tmb::ui::MainFrame(app) {
   InstallImageEditorLink();
   // Bringing a drawing window forward makes it the current one, as its view taking the
   // focus does; the window left when the current one closes becomes current this way too.
-  connect(mdiArea(), &QMdiArea::subWindowActivated, this, [](QMdiSubWindow* window) {
+  connect(mdiArea(), &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* window) {
     if (auto* frame = qobject_cast<CFrame_View*>(window)) gDrawState.m_nCurDrawKind = frame->kind();
+    UpdateMainTitle();
   });
   RegisterCommands();
 }
@@ -363,6 +364,16 @@ void CMainFrame::UpdateCursorPanes() {
   m_paneY->setText(QString::asprintf("%4d", p.y));
 }
 
+void CMainFrame::OnIdle() {
+  UpdateCursorPanes();
+  UpdateMainTitle();
+}
+
+void CMainFrame::changeEvent(QEvent* event) {
+  tmb::ui::MainFrame::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) UpdateMainTitle();
+}
+
 void CMainFrame::UpdateWindowAndSheets() {
   repaint();
   for (QWidget* sheet : {m_pSheetFrameA.data(), m_pSheetFrameB.data()}) {
@@ -372,7 +383,8 @@ void CMainFrame::UpdateWindowAndSheets() {
 
 void CMainFrame::UpdateMainTitle() {
   std::string title = tmb::LoadStringText(62140);
-  // The character file is named only when a save would write it.
+  // The character file is named only when a save would write it: the windows' characters
+  // are its, and nothing else has written it since.
   const std::string character = FileOfWindows();
   const std::string& picture = gDrawState.m_szPictureFilePath;
   if (!character.empty()) title += " - " + GetFileNameOfPath(character);

@@ -146,7 +146,10 @@ class CMainFrame : public tmb::ui::MainFrame {
   int DefaultMenu() const override;
   // The style menus go into the Settings menu of the character windows' menu.
   void OnMenuLoaded(int menuId) override;
-  void OnIdle() override { UpdateCursorPanes(); }
+  // The idle pass and the window coming to the front look again at the file of the
+  // windows, which another program may have written meanwhile.
+  void OnIdle() override;
+  void changeEvent(QEvent* event) override;
 
  private:
   class ProgressAdapter final : public tmb::ProgressService {

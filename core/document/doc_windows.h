@@ -28,6 +28,9 @@ class TmbDocWindows {
   virtual void UpdateAllViews(CTmbDoc& /*doc*/) {}
   // path became the current character data file by a full load or a save.
   virtual void NoteCurrentFile(const std::string& /*path*/) {}
+  // The title names again the file a save writes without asking (FileOfWindows), after
+  // a save found it may be another than the one the title named.
+  virtual void UpdateTitle() {}
 };
 
 // The installed windows; the empty default until another is set.

@@ -104,19 +104,15 @@ int CTmbDoc::LoadFile(const std::string& path, int settingsOnly) {
   const bool twoParts = probe == 1;
   // A save made while window A was closed holds B's block alone, marked as part 2.
   const bool startsWithPart2 = twoParts && firstPart == 0;
-  // A window the file loads into keeps what it held for one undo. A character read into
-  // an empty window leaves no undo at all: one undo would only throw the file's
-  // character away (and an older copy would put back what the open replaced). The undo
-  // it had is kept aside until the window has taken its part, and put back when it has
-  // not: a failed open replaced nothing, so the last edit can still be taken back.
+  // A window the file loads into keeps what it held for one undo, an empty window too:
+  // the copy carries the file its character came from, so a save after the undo never
+  // writes the window's old character over the file just opened. The undo it had is
+  // kept aside until the window has taken its part, and put back when it has not: a
+  // failed open replaced nothing, so the last edit can still be taken back.
   std::array<std::optional<KeptUndo>, kLoadWindows> undos;
-  auto keepForUndo = [settingsOnly, &undos](int window, CTmbDoc& doc) {
+  auto keepForUndo = [&undos](int window, CTmbDoc& doc) {
     undos[window].emplace(doc);
-    if (settingsOnly || doc.m_char.m_nPoints > 0) {
-      doc.SaveUndoCopy();
-    } else {
-      doc.m_bUndoValid = 0;
-    }
+    doc.SaveUndoCopy();
   };
   if (windows[0].doc && (choice <= 2 || choice == 5)) keepForUndo(0, *windows[0].doc);
   if (windows[1].doc && (choice <= 1 || choice == 3 || choice == 4)) keepForUndo(1, *windows[1].doc);

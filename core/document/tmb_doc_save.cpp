@@ -66,7 +66,11 @@ int CTmbDoc::SaveToCurrentPath() {
   // A window holding a character of another file would give it to this one: the user
   // names the file instead.
   const std::string file = FileOfWindows();
-  if (file.empty()) return SaveAs();
+  if (file.empty()) {
+    // The title the user sees while the name is asked for names no file either.
+    DocWindows().UpdateTitle();
+    return SaveAs();
+  }
   return SaveCharacterFile(file);
 }
 
@@ -75,7 +79,11 @@ int CTmbDoc::SaveAs() {
   std::string path;
   const bool chosen = tmb::Choosers().SaveFile(choice, path);
   FlushMouseMessages();
-  if (!chosen) return 0;
+  if (!chosen) {
+    // The windows' file may have changed from outside while the user was asked.
+    DocWindows().UpdateTitle();
+    return 0;
+  }
   const int saved = SaveCharacterFile(path);
   gDrawState.m_szLastFolder = GetDirectoryOfPath(path);
   if (saved) {

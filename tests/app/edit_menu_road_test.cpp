@@ -3,6 +3,7 @@
 // commands of the edit mode and sending to the clipboard.
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPointer>
 #include <functional>
 #include <QSpinBox>
 #include <QToolBar>
@@ -62,17 +63,22 @@ class EditMenuRoad : public AppTest {
   std::unique_ptr<PenEvents> mouse;
 };
 
-TEST_F(EditMenuRoad, UndoNeverTakesTheOpenedCharacterAway) {
+TEST_F(EditMenuRoad, OneUndoAfterAnOpenGivesBackWhatTheWindowHeldOrTakesTheFirstStrokeWrittenOnIt) {
   const std::string path = (dir / "recorded.wdf").string();
   ASSERT_TRUE(WriteRecordedCharacterFile(path));
   StartShown();
   CTmbView* view = CTmbView::ViewOfKind(kKindDrawA);
-  // Opened into the empty window A: there is nothing to go back to.
+  // Opened into the empty window A: one undo gives the empty window back, and is spent.
   chooser.Next(path);
   ASSERT_TRUE(ChooseMenuItem(bar(), {"文件", "打开"}));
   ASSERT_EQ(RecordA().m_nPoints, kRecordedPoints);
+  ASSERT_TRUE(ChooseMenuItem(bar(), {"编辑", "还原"}));
+  EXPECT_EQ(RecordA().m_nPoints, 0);
   EXPECT_FALSE(UndoOffered());
-  // The first stroke written on it is what one undo takes back.
+  // Opened again and written on: the first stroke is what one undo takes back.
+  chooser.Next(path);
+  ASSERT_TRUE(ChooseMenuItem(bar(), {"文件", "打开"}));
+  ASSERT_EQ(RecordA().m_nPoints, kRecordedPoints);
   WriteStroke(60, 60);
   ASSERT_GT(RecordA().m_nPoints, kRecordedPoints);
   ASSERT_TRUE(ChooseMenuItem(bar(), {"编辑", "还原"}));
@@ -112,6 +118,60 @@ TEST_F(EditMenuRoad, UndoNeverTakesTheOpenedCharacterAway) {
   ASSERT_TRUE(ChooseMenuItem(bar(), {"编辑", "还原"}));
   EXPECT_EQ(RecordA().m_nPoints, kRecordedPoints);
   EXPECT_TRUE(messages.ids.empty());
+}
+
+// The undo after an open into the empty window A gives the empty window back, which
+// belongs to no file: the title names none, and neither 保存 nor the exit's question
+// writes it over the opened file without a name the user gives; cancelled, nothing is
+// written, and the spent undo offers nothing more to take back.
+TEST_F(EditMenuRoad, TheEmptyWindowAnUndoBringsBackAfterAnOpenIsNeverWrittenOverTheFile) {
+  const std::string path = (dir / "recorded.wdf").string();
+  ASSERT_TRUE(WriteRecordedCharacterFile(path));
+  const std::vector<uint8_t> bytes = FileBytes(path);
+  auto title = [this] { return frame()->windowTitle().toStdString(); };
+  const struct Road {
+    const char* name;
+    bool exit;   // 文件 > 退出, else 文件 > 保存
+    int answer;  // to the exit's question (62054)
+    bool ends;   // the program ends
+  } roads[] = {
+      {"保存, the name cancelled", false, 0, false},
+      {"退出, Yes, the name cancelled", true, kAnswerYes, false},
+      {"退出, No", true, kAnswerNo, true},
+      {"退出, Cancel", true, kAnswerCancel, false},
+  };
+  for (const Road& road : roads) {
+    SCOPED_TRACE(road.name);
+    StartShown();
+    chooser.Next(path);
+    ASSERT_TRUE(ChooseMenuItem(bar(), {"文件", "打开"}));
+    ASSERT_EQ(RecordA().m_nPoints, kRecordedPoints);
+    ASSERT_NE(title().find("recorded.wdf"), std::string::npos);
+    ASSERT_TRUE(ChooseMenuItem(bar(), {"编辑", "还原"}));
+    EXPECT_EQ(RecordA().m_nPoints, 0);
+    EXPECT_EQ(title().find(".wdf"), std::string::npos) << title();
+    EXPECT_FALSE(UndoOffered());
+    QPointer<CMainFrame> main = frame();
+    messages.ids.clear();
+    const size_t asked = chooser.asked.size();
+    if (road.exit) {
+      messages.Answer(road.answer);
+      ASSERT_TRUE(ChooseMenuItem(bar(), {"文件", "退出"}));
+    } else {
+      ASSERT_TRUE(ChooseMenuItem(bar(), {"文件", "保存"}));
+    }
+    FlushDeletes();
+    EXPECT_EQ(main.isNull(), road.ends);
+    EXPECT_EQ(messages.ids, road.exit ? std::vector<int>{62054} : std::vector<int>{});
+    EXPECT_EQ(chooser.asked.size(), asked + (!road.exit || road.answer == kAnswerYes ? 1 : 0)) << "a name is asked";
+    EXPECT_EQ(FileBytes(path), bytes);
+    if (main) {
+      EXPECT_EQ(RecordA().m_nPoints, 0);
+      EXPECT_EQ(title().find(".wdf"), std::string::npos) << title();
+    }
+    TearDown();
+    SetUp();
+  }
 }
 
 // Taking strokes away from a character read from a file, or bringing an earlier character

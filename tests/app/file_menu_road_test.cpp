@@ -9,7 +9,9 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <functional>
 #include <vector>
 
 #include "app/app_fixture.h"
@@ -27,6 +29,7 @@
 #include "support/picture_files.h"
 #include "support/recorded_character.h"
 #include "support/recorded_character_file.h"
+#include "support/saved_files.h"
 #include "support/temp_dir.h"
 #include "support/ui/menu_path.h"
 #include "views/tmb_view.h"
@@ -70,6 +73,12 @@ WdfBlock OldCharacter() {
 
 class FileMenuRoad : public AppTest {
  protected:
+  // The file-choice settings (文件 > 选项) last as long as the program: the next test
+  // starts from the defaults, both windows taking their parts.
+  void TearDown() override {
+    gFileSelect.Reset();
+    AppTest::TearDown();
+  }
   // Files the test writes with the program's own writer are written before the start.
   void StartShown() {
     ASSERT_TRUE(Start());
@@ -77,6 +86,12 @@ class FileMenuRoad : public AppTest {
   }
   QMenuBar* bar() const { return frame()->menuBar(); }
   static CTmbView* ViewOf(int kind) { return CTmbView::ViewOfKind(kind); }
+  std::string Title() const { return frame()->windowTitle().toStdString(); }
+  // Opens path through 文件 > 打开, the file chooser answered with it.
+  void Open(const std::string& path) {
+    chooser.Next(path);
+    ASSERT_TRUE(ChooseMenuItem(bar(), {"文件", "打开"}));
+  }
 
   TempDir dir;
 };
@@ -407,6 +422,113 @@ TEST_F(FileMenuRoad, ExportingTheRegionWithNoneSetSaysSoAndWritesNothing) {
     EXPECT_TRUE(chooser.asked.empty()) << "no name is asked for";
     EXPECT_FALSE(std::filesystem::exists(out));
   }
+}
+
+// How another program changes a file the windows were read from: a touch, or another
+// character file copied over it (of a size of its own, so that the change shows even
+// within one tick of the file system's clock).
+struct OutsideChange {
+  const char* name;
+  std::function<void(const std::filesystem::path&)> apply;
+};
+
+std::vector<OutsideChange> OutsideChanges(const std::filesystem::path& other) {
+  namespace fs = std::filesystem;
+  return {
+      {"touched", [](const fs::path& p) { fs::last_write_time(p, fs::last_write_time(p) + std::chrono::seconds(2)); }},
+      {"another file copied over it",
+       [other](const fs::path& p) { fs::copy_file(other, p, fs::copy_options::overwrite_existing); }},
+  };
+}
+
+// Once another program has changed the file the windows were read from, the file holds
+// their characters no more: 保存 asks for a name, and the title, which names the file a
+// save writes without asking, names no file from that save on, the user cancelling the
+// name too. The name the user then gives is the title's, and the changed file stays as
+// the other program left it.
+TEST_F(FileMenuRoad, ASaveThatFindsTheFileChangedFromOutsideLeavesTheTitleNamingNoFile) {
+  const std::filesystem::path other = dir / "other.wdf";
+  WriteFileBytes(other, BuildWdfFile({CharPart(1, {{100, 200, 1, -1}, {300, 200, 0, -1}})}));
+  const std::vector<OutsideChange> changes = OutsideChanges(other);
+  for (size_t i = 0; i < changes.size(); ++i) {
+    ASSERT_TRUE(WriteRecordedCharacterFile((dir / ("opened" + std::to_string(i) + ".wdf")).string()));
+  }
+  StartShown();
+  for (size_t i = 0; i < changes.size(); ++i) {
+    SCOPED_TRACE(changes[i].name);
+    const std::string name = "opened" + std::to_string(i) + ".wdf";
+    const std::string path = (dir / name).string();
+    Open(path);
+    ASSERT_EQ(Title(), "Tamberi - " + name);
+    changes[i].apply(path);
+    const std::vector<uint8_t> changed = FileBytes(path);
+    const size_t asked = chooser.asked.size();
+    ASSERT_TRUE(ChooseMenuItem(bar(), {"文件", "保存"}));
+    EXPECT_EQ(chooser.asked.size(), asked + 1) << "the save asks for a name";
+    EXPECT_EQ(Title(), "Tamberi");
+    const std::string chosen = (dir / ("chosen" + std::to_string(i) + ".wdf")).string();
+    chooser.Next(chosen);
+    ASSERT_TRUE(ChooseMenuItem(bar(), {"文件", "保存"}));
+    EXPECT_EQ(chooser.asked.size(), asked + 2);
+    EXPECT_EQ(Title(), "Tamberi - chosen" + std::to_string(i) + ".wdf");
+    EXPECT_EQ(PointsOfPart(chosen, 1), RecordPoints(*GetCharDocumentOfKind(kKindDrawA)->DrawnRecord()));
+    EXPECT_EQ(FileBytes(path), changed);
+  }
+  EXPECT_TRUE(messages.ids.empty());
+}
+
+// The title does not wait for a save: the program finds the file changed from outside,
+// and the title names no file, when it next looks, while it waits for the user, when
+// the user brings another window forward, or comes back to it from the other program.
+TEST_F(FileMenuRoad, TheTitleNamesNoFileOnceTheProgramFindsTheFileChangedFromOutside) {
+  const std::filesystem::path other = dir / "other.wdf";
+  WriteFileBytes(other, BuildWdfFile({CharPart(1, {{100, 200, 1, -1}, {300, 200, 0, -1}})}));
+  const std::vector<OutsideChange> changes = OutsideChanges(other);
+  QWidget otherProgram;
+  otherProgram.setWindowTitle(QStringLiteral("another program"));
+  const struct Look {
+    const char* name;
+    std::function<void()> away;   // what the user does before the change
+    std::function<void()> again;  // and after it
+  } looks[] = {
+      {"a second waiting for the user", [] {}, [] { QTest::qWait(1000); }},
+      {"window B brought forward", [] {},
+       [this] { ASSERT_TRUE(ChooseMenuItem(bar(), {"窗口", "书写窗口B", "显示"})); }},
+      {"back from the other program",
+       [&otherProgram] {
+         otherProgram.show();
+         otherProgram.activateWindow();
+         ASSERT_TRUE(QTest::qWaitForWindowActive(&otherProgram));
+       },
+       [this, &otherProgram] {
+         otherProgram.hide();
+         frame()->activateWindow();
+         ASSERT_TRUE(QTest::qWaitForWindowActive(frame()));
+       }},
+  };
+  std::vector<std::string> names;
+  for (size_t i = 0; i < changes.size() * std::size(looks); ++i) {
+    names.push_back("opened" + std::to_string(i) + ".wdf");
+    ASSERT_TRUE(WriteRecordedCharacterFile((dir / names.back()).string()));
+  }
+  StartShown();
+  size_t next = 0;
+  for (const OutsideChange& change : changes) {
+    for (const Look& look : looks) {
+      SCOPED_TRACE(std::string(change.name) + ", " + look.name);
+      const std::string& name = names[next++];
+      ASSERT_TRUE(ChooseMenuItem(bar(), {"窗口", "书写窗口A", "显示"}));
+      Open((dir / name).string());
+      // The windows show what the file brought before anything changes it.
+      QCoreApplication::processEvents();
+      ASSERT_EQ(Title(), "Tamberi - " + name);
+      look.away();
+      change.apply(dir / name);
+      look.again();
+      EXPECT_EQ(Title(), "Tamberi");
+    }
+  }
+  EXPECT_TRUE(messages.ids.empty());
 }
 
 }  // namespace

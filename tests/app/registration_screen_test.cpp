@@ -121,10 +121,10 @@ TEST_F(RegistrationScreen, ThePanelsPageIsBlankPaperAndLeavingItShowsTheCharacte
   SavePictureForViewing(left, "registration_left");
   EXPECT_TRUE(SamePixels(left, before));
   ExpectRecordedFileNamed();
-  // The mode changed nothing of the window's own: the open left it no undo, and none
-  // is offered now.
-  EXPECT_FALSE(ChooseMenuItem(frame()->menuBar(), {"编辑", "还原"}));
-  EXPECT_TRUE(SamePixels(Window(), before));
+  // The mode changed nothing of the window's own: the one undo offered is the one the
+  // file's load took, which gives back the empty window the file was loaded into.
+  ASSERT_TRUE(ChooseMenuItem(frame()->menuBar(), {"编辑", "还原"}));
+  EXPECT_EQ(GetCharDocumentOfKind(kKindDrawA)->DrawnRecord()->m_nPoints, 0);
   EXPECT_TRUE(messages.ids.empty());
 }
 

@@ -380,7 +380,6 @@ TEST_F(WritingBoxRoad, TheBoxsWritingBroughtIntoTheDocumentNamesNoFile) {
   ASSERT_TRUE(Choose({"编辑", "临时保存", "保存"}));
   ASSERT_TRUE(ToggleRegistration());
   ExpectShownUnder(x);
-  EXPECT_FALSE(Choose({"编辑", "还原"})) << "the open left window A no undo";
   EXPECT_EQ(RecordPoints(Record(kKindDrawA)), fromX);
   ASSERT_TRUE(Choose({"编辑", "临时保存", "读取"}));
   EXPECT_EQ(RecordPoints(Record(kKindDrawA)), written);
@@ -388,6 +387,11 @@ TEST_F(WritingBoxRoad, TheBoxsWritingBroughtIntoTheDocumentNamesNoFile) {
   EXPECT_EQ(Title().find(".wdf"), std::string::npos) << Title();
   SaveAndExpectOnlyTheNamedFileWritten();
   EXPECT_EQ(chooser.asked.size(), 2u) << "the open and the save's question";
+  // The undo left is the open's, not one of the box: it gives back the empty window the
+  // file was opened into, which belongs to no file.
+  ASSERT_TRUE(Choose({"编辑", "还原"}));
+  EXPECT_EQ(Record(kKindDrawA).m_nPoints, 0);
+  EXPECT_EQ(Title().find(".wdf"), std::string::npos) << Title();
   EXPECT_TRUE(messages.ids.empty());
 }
 

@@ -160,7 +160,10 @@ TEST_F(CharDocument, TheFileChoiceModesGiveThePartsToTheirWindows) {
   EXPECT_TRUE(messages.ids.empty());
 }
 
-TEST_F(CharDocument, AnEmptyWindowTheFileLoadsIntoKeepsNoUndoThatWouldThrowTheFileAway) {
+// A window the file loads into keeps what it held for one undo, also when it held
+// nothing. The empty window the undo gives back belongs to no file: a save then asks for
+// a name instead of writing it over the file just opened.
+TEST_F(CharDocument, AnEmptyWindowTheFileLoadsIntoKeepsItsEmptinessForOneUndoThatNoSaveWritesOverTheFile) {
   const fs::path path = NewFile();
   gFileSelect.m_nMode = kSelectAtoA_BtoB;
   for (int settingsOnly : {0, 1}) {
@@ -174,14 +177,18 @@ TEST_F(CharDocument, AnEmptyWindowTheFileLoadsIntoKeepsNoUndoThatWouldThrowTheFi
     EXPECT_EQ(A().LoadFile(path.string(), settingsOnly), 1);
     EXPECT_EQ(RecordPoints(B().m_base[kBaseUndo]), kB);
     EXPECT_EQ(B().m_bUndoValid, 1);
-    if (settingsOnly) {
-      // Only settings came: the undo takes them back and the points stay as they are.
-      EXPECT_EQ(A().m_bUndoValid, 1);
-      EXPECT_EQ(A().m_base[kBaseUndo].m_nPoints, 0);
-    } else {
-      EXPECT_EQ(RecordPoints(A().m_char), kPart1);
-      EXPECT_EQ(A().m_bUndoValid, 0);
-    }
+    EXPECT_EQ(A().m_bUndoValid, 1);
+    EXPECT_EQ(A().m_base[kBaseUndo].m_nPoints, 0);
+    if (settingsOnly) continue;
+    EXPECT_EQ(RecordPoints(A().m_char), kPart1);
+    ASSERT_EQ(FileOfWindows(), path.string());
+    ASSERT_EQ(A().Undo(), 1);
+    EXPECT_EQ(A().m_char.m_nPoints, 0);
+    EXPECT_EQ(FileOfWindows(), "");
+    const Bytes before = FileBytes(path);
+    EXPECT_EQ(A().SaveToCurrentPath(), 0);
+    EXPECT_EQ(chooser.asked.size(), 1u) << "the save asks for a name";
+    EXPECT_EQ(FileBytes(path), before);
   }
 }
 
