@@ -2,10 +2,12 @@
 #include <QAction>
 #include <QApplication>
 #include <benchmark/benchmark.h>
+#include <algorithm>
 #include <cstdlib>
 
 #include "app/main_frame.h"
 #include "app/tmb_app.h"
+#include "bench/work_checks.h"
 #include "core/state/draw_state.h"
 #include "resources/menus.h"
 
@@ -23,8 +25,14 @@ void BM_IdleUpdatePassWithBothWindows(benchmark::State& state) {
   if (frame->currentMenu() != tmb::kMenuCharacter) {
     state.SkipWithError("the character windows' menu is not shown");
   } else {
+    // Every command disabled first: the pass is what enables those that have a handler.
+    const QList<QAction*> actions = frame->findChildren<QAction*>(Qt::FindDirectChildrenOnly);
+    for (QAction* action : actions) action->setEnabled(false);
     for (auto _ : state) frame->UpdateAllActions();
-    state.counters["commands"] = double(frame->findChildren<QAction*>(Qt::FindDirectChildrenOnly).size());
+    const bool enabled = std::any_of(actions.begin(), actions.end(), [](QAction* a) { return a->isEnabled(); });
+    if (tmb::bench::CheckDone(state, enabled, "the pass enabled no command")) {
+      state.counters["commands"] = double(actions.size());
+    }
   }
   theApp.Reset();
   gDrawState.Reset();

@@ -24,9 +24,12 @@
 #include "tests/support/character_outlines.h"
 #include "tests/support/converted_character.h"
 #include "tests/support/recorded_outlines.h"
+#include "bench/work_checks.h"
 
 namespace {
 
+using tmb::bench::CheckDone;
+using tmb::bench::CheckInk;
 using tmb::test::CharacterOutlines;
 using tmb::test::RenderCharacter;
 
@@ -50,6 +53,7 @@ void BM_RenderCharacterSupersampled(benchmark::State& state) {
     RenderCharacter(gWorkCanvas.m_scaledMaskBitmap, canvas.target, strokes);
     benchmark::DoNotOptimize(canvas.target.bits());
   }
+  CheckInk(state, canvas.target);
 }
 BENCHMARK(BM_RenderCharacterSupersampled)->Unit(benchmark::kMillisecond);
 
@@ -59,10 +63,12 @@ void BM_PackWorkBitmapToOneBit(benchmark::State& state) {
   CDib& dib = gWorkCanvas.m_scaledDibs[1];
   const tmb::Rect all{0, 0, gWorkCanvas.m_scaledWidth, gWorkCanvas.m_scaledHeight};
   const int stride = int(tmb::DibStride(gWorkCanvas.m_scaledWidth, 1));
+  int rows = 0;
   for (auto _ : state) {
-    const int rows = dib.GetBits(&canvas.screen, &gWorkCanvas.m_scaledMaskBitmap, all, stride, all.bottom);
+    rows = dib.GetBits(&canvas.screen, &gWorkCanvas.m_scaledMaskBitmap, all, stride, all.bottom);
     benchmark::DoNotOptimize(rows);
   }
+  CheckDone(state, rows == all.bottom, "not every row was packed");
 }
 BENCHMARK(BM_PackWorkBitmapToOneBit)->Unit(benchmark::kMillisecond);
 
@@ -79,6 +85,9 @@ void BM_SmoothCharacterEdges(benchmark::State& state) {
     RenderStrokesByStroke(&canvas.screen, &canvas.target, 0xFFFFFF, 0x000000, 100, 2);
     benchmark::DoNotOptimize(canvas.target.bits());
   }
+  if (!CheckInk(state, canvas.target)) return;
+  CheckDone(state, !std::equal(painted.bits(), painted.bits() + painted.ByteSize(), canvas.target.bits()),
+            "the edges were left as painted");
 }
 BENCHMARK(BM_SmoothCharacterEdges)->Unit(benchmark::kMillisecond);
 
@@ -92,6 +101,7 @@ void BM_RenderCharacterSupersampledColour(benchmark::State& state) {
     RenderCharacter(work, canvas.target, strokes);
     benchmark::DoNotOptimize(canvas.target.bits());
   }
+  CheckInk(state, canvas.target);
 }
 BENCHMARK(BM_RenderCharacterSupersampledColour)->Unit(benchmark::kMillisecond);
 
@@ -103,9 +113,12 @@ void BM_PackColourWorkBitmapToOneBit(benchmark::State& state) {
   tmb::DibInfo info;
   info.header.bitCount = 1;
   std::vector<uint8_t> bits(size_t(tmb::DibStride(2000, 1)) * 3000);
+  int rows = 0;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(tmb::GetDibRows(work, 0, 3000, bits, info));
+    rows = tmb::GetDibRows(work, 0, 3000, bits, info);
+    benchmark::DoNotOptimize(rows);
   }
+  CheckDone(state, rows == 3000, "not every row was packed");
 }
 BENCHMARK(BM_PackColourWorkBitmapToOneBit)->Unit(benchmark::kMillisecond);
 
@@ -137,6 +150,7 @@ void BM_RenderRecordedCharacter(benchmark::State& state) {
     outlines.whole.RenderToBitmap(&canvas.screen, &canvas.target, 0, outlines.params, 0x000000);
     benchmark::DoNotOptimize(canvas.target.bits());
   }
+  CheckInk(state, canvas.target);
   state.counters["points"] = outlines.whole.m_nCount;
 }
 BENCHMARK(BM_RenderRecordedCharacter)->Unit(benchmark::kMillisecond);
@@ -153,6 +167,7 @@ void BM_RenderRecordedCharacterByStrokes(benchmark::State& state) {
     outlines.whole.RenderToBitmap(&canvas.screen, &canvas.target, 3, outlines.params, 0x000000);
     benchmark::DoNotOptimize(canvas.target.bits());
   }
+  CheckInk(state, canvas.target);
   state.counters["strokes"] = double(outlines.strokes.size());
 }
 BENCHMARK(BM_RenderRecordedCharacterByStrokes)->Unit(benchmark::kMillisecond);
@@ -175,13 +190,20 @@ void DrawConverted(benchmark::State& state, bool convert, bool ontoWindow = fals
     converted.m_param[5] = 10;
     const tmb::Point o = gWorkCanvas.m_ptOrigin;
     window.Create(gWorkCanvas.m_width + 2 * o.x, gWorkCanvas.m_height + 2 * o.y, tmb::PixelFormat::kColour32);
+    window.Fill(0xFFFFFF);
   }
   tmb::DeviceContext* dc = ontoWindow ? &client : &canvas.screen;
+  int converts = 1;
   for (auto _ : state) {
-    if (convert) character.Convert();
+    if (convert) converts = character.Convert();
     converted.SelectBrushState(nullptr);
     converted.DrawCharacter(dc, 0, -1, *character.source);
     benchmark::DoNotOptimize(brush.m_bitmap.bits());
+  }
+  const tmb::Colour paper = tmb::PlainColour(tmb::Colour(converted.m_param[157]));
+  if (CheckDone(state, converts == 1, "the conversion is switched off") && CheckInk(state, brush.m_bitmap, paper) &&
+      ontoWindow) {
+    CheckInk(state, window);
   }
   state.counters["points"] = converted.GetCount();
   brush.Reset();
@@ -215,7 +237,9 @@ void BM_RenderBrushShapesStyle3(benchmark::State& state) {
     character.BuildShapes(&canvas.screen);
     benchmark::DoNotOptimize(gPathSequence.m_pPath->GetCount());
   }
-  state.counters["outline points"] = gPathSequence.m_pPath->GetCount();
+  if (CheckDone(state, gPathSequence.m_pPath->GetCount() > 0, "no brush shape was built")) {
+    state.counters["outline points"] = gPathSequence.m_pPath->GetCount();
+  }
   gPathSequence.FreePath();
 }
 BENCHMARK(BM_RenderBrushShapesStyle3)->Unit(benchmark::kMillisecond);
@@ -228,9 +252,13 @@ void BM_BuildOutlineViaBitmap(benchmark::State& state) {
   character.BuildShapes(&canvas.screen);
   CStrokePath outlines(gPathSequence.m_pPath->GetCapacity());
   outlines.CopyFrom(*gPathSequence.m_pPath);
+  int merged = 0;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(outlines.BuildOutlineViaBitmap(&canvas.screen, 0x000000, 1));
+    merged = outlines.BuildOutlineViaBitmap(&canvas.screen, 0x000000, 1);
+    benchmark::DoNotOptimize(merged);
   }
+  CheckDone(state, merged == 1 && outlines.GetCount() > 0 && gPathSequence.m_pPath->GetCount() > 0,
+            "the outlines were not merged");
   state.counters["outline points"] = outlines.GetCount();
   state.counters["merged points"] = gPathSequence.m_pPath->GetCount();
   gPathSequence.FreePath();
@@ -247,6 +275,7 @@ void BM_RenderBrushSet(benchmark::State& state) {
     brush.RenderBrushSet(&canvas.screen);
     benchmark::DoNotOptimize(brush.m_brushSet.bits());
   }
+  CheckInk(state, brush.m_brushSet);
   brush.Reset();
 }
 BENCHMARK(BM_RenderBrushSet)->Unit(benchmark::kMillisecond);
@@ -267,6 +296,7 @@ void BM_OutlineEffectOnCharacter(benchmark::State& state) {
     changed = ApplyMaskEffect(work, work.Bounds(), 1, 0xFFFFFF, 0xFFFFFF, 0, {}, random);
     benchmark::DoNotOptimize(changed);
   }
+  if (CheckDone(state, changed > 0, "the effect changed nothing")) CheckInk(state, work);
   state.counters["cleared"] = changed;
 }
 BENCHMARK(BM_OutlineEffectOnCharacter)->Unit(benchmark::kMillisecond);

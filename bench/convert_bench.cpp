@@ -14,18 +14,23 @@
 #include "convert/driver/conversion_driver.h"
 #include "convert/driver/conversion_stages.h"
 #include "convert/driver/path_resampling.h"
+#include "convert/analysis/stroke_feature_list.h"
 #include "convert/passes/stroke_features.h"
 #include "core/record/param_defaults.h"
 #include "core/path/stroke_work.h"
 #include "core/record/char_data_full.h"
 #include "tests/support/disc_staircase.h"
 #include "tests/support/recorded_character.h"
+#include "bench/work_checks.h"
 
 namespace {
 
+using tmb::bench::CheckDone;
+
 constexpr int kConversionStyle = 400;
 
-// A drawn record of the recorded character in the converting style, and its work paths.
+// Window A's drawn record of the recorded character in the converting style, its working
+// record, and its work paths.
 struct Character {
   Character() {
     for (CCharDataFull* rec : {drawn.get(), work.get()}) {
@@ -36,19 +41,25 @@ struct Character {
     }
     tmb::test::AppendRecordedCharacter(*drawn);
   }
-  std::unique_ptr<CCharDataFull> drawn = std::make_unique<CCharDataFull>();
-  std::unique_ptr<CCharDataFull> work = std::make_unique<CCharDataFull>();
+  std::unique_ptr<CCharDataFull> drawn = std::make_unique<CCharDataFull>(kWindowIndexA);
+  std::unique_ptr<CCharDataFull> work = std::make_unique<CCharDataFull>(kWindowIndexA);
   std::unique_ptr<CStrokeWork> source = std::make_unique<CStrokeWork>();
   std::unique_ptr<CStrokeWork> converted = std::make_unique<CStrokeWork>();
 };
 
+// Whether a conversion that gave result left converted points.
+bool Converted(int result, const CStrokeWork& converted) { return result == 1 && converted.GetCount() > 0; }
+
 void Convert(benchmark::State& state, Character& c) {
+  int result = 0;
   for (auto _ : state) {
     c.drawn->ToStrokeWork(*c.source);
     c.drawn->CopySettingsToWork(*c.converted);
-    benchmark::DoNotOptimize(c.converted->ConvertCharacter(*c.source));
+    result = c.converted->ConvertCharacter(*c.source);
+    benchmark::DoNotOptimize(result);
     benchmark::ClobberMemory();
   }
+  CheckDone(state, Converted(result, *c.converted), "nothing was converted");
   state.counters["points"] = c.source->GetCount();
   state.counters["converted"] = c.converted->GetCount();
 }
@@ -87,6 +98,7 @@ void BM_ConversionRoadOfTheBrushEngine(benchmark::State& state) {
     c.work->BuildOutline(*c.drawn);
     benchmark::DoNotOptimize(c.work->m_pPoints.get());
   }
+  CheckDone(state, c.drawn->m_bConverted == 1 && c.work->m_nPoints > 0, "nothing was converted");
   state.counters["points"] = c.work->m_nPoints;
 }
 BENCHMARK(BM_ConversionRoadOfTheBrushEngine)->Unit(benchmark::kMillisecond);
@@ -104,6 +116,7 @@ void BM_AnalyseStrokeFeatures(benchmark::State& state) {
   gUnitPassActive = state.range(0) == 0 ? 1 : 0;
   RunConversionPasses(*c.converted, *c.source, 1);
   for (auto _ : state) benchmark::DoNotOptimize(AnalyseStrokeFeatures(*c.converted, 0, 1));
+  CheckDone(state, gStrokeFeatureLists[0].m_nCount > 0, "no stroke was analysed");
   gUnitPassActive = 0;
   state.counters["points"] = c.converted->GetCount();
 }
@@ -130,11 +143,14 @@ void BM_ConvertOneLongScribble(benchmark::State& state) {
   }
   InitShapeSettings(scribble->m_param, kConversionStyle);
   GetSlotParamDefaults(scribble->m_param, {}, 0);
+  int result = 0;
   for (auto _ : state) {
     source->CopyFrom(*scribble);
     source->CopySettingsFrom(*scribble);
-    benchmark::DoNotOptimize(converted->ConvertCharacter(*source));
+    result = converted->ConvertCharacter(*source);
+    benchmark::DoNotOptimize(result);
   }
+  CheckDone(state, Converted(result, *converted), "nothing was converted");
   state.counters["converted"] = converted->GetCount();
 }
 BENCHMARK(BM_ConvertOneLongScribble)->Unit(benchmark::kMillisecond);
@@ -176,6 +192,7 @@ void BM_ShapingStagesRecordedCharacter(benchmark::State& state) {
     StrokeFormStage(run);
     benchmark::ClobberMemory();
   }
+  CheckDone(state, !std::equal(analysed.begin(), analysed.end(), c.converted->m_pPoints), "no point was moved");
   state.counters["points"] = n;
 }
 BENCHMARK(BM_ShapingStagesRecordedCharacter)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
@@ -214,6 +231,7 @@ void BM_LinkingPassesRecordedCharacter(benchmark::State& state) {
     LinkDecisionStage(run);
     benchmark::ClobberMemory();
   }
+  CheckDone(state, inserted > 0, "no link point was put in");
   state.counters["points"] = analysed->GetCount();
   state.counters["inserted"] = inserted;
   int starts = 0;  // the strokes that stay apart
@@ -244,6 +262,7 @@ void BM_RemoveRedundantPointsDiscStaircases(benchmark::State& state) {
     removed = RemoveRedundantPoints(*path, -1, 0);
     benchmark::ClobberMemory();
   }
+  CheckDone(state, removed > 0, "no point was removed");
   state.counters["points"] = traced->GetCount();
   state.counters["kept"] = path->GetCount();
   state.counters["removed"] = removed;
@@ -312,6 +331,9 @@ void BM_PassesAfterLinking(benchmark::State& state) {
     StrokeWidthsStage(run);
     benchmark::ClobberMemory();
   }
+  const int n = c.converted->GetCount();
+  CheckDone(state, std::any_of(c.converted->m_pWidths, c.converted->m_pWidths + n, [](uint8_t w) { return w > 0; }),
+            "no stroke was given a width");
   gUnitPassActive = 0;
   state.counters["points"] = linked->GetCount();
 }

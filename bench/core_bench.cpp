@@ -10,6 +10,7 @@
 
 #include "core/file/data_file_listing.h"
 #include "core/path/stroke_path.h"
+#include "bench/work_checks.h"
 
 namespace {
 
@@ -25,6 +26,7 @@ void BM_StrokePathCopyFrom(benchmark::State& state) {
     benchmark::DoNotOptimize(dst.m_pPoints);
     benchmark::ClobberMemory();
   }
+  tmb::bench::CheckDone(state, dst.GetCount() == kPoints, "the points were not copied");
   state.SetItemsProcessed(state.iterations() * kPoints);
 }
 BENCHMARK(BM_StrokePathCopyFrom);
@@ -44,6 +46,7 @@ void BM_ListDataFolder(benchmark::State& state) {
     ListDataFolder(dir.string(), items);
     benchmark::DoNotOptimize(items.data());
   }
+  tmb::bench::CheckDone(state, items.size() == 2000, "not every entry was listed");
   state.SetItemsProcessed(state.iterations() * int64_t(items.size()));
   fs::remove_all(dir);
 }

@@ -9,6 +9,7 @@
 #include "platform/file/binary_file.h"
 #include "platform/media/avi_recompress.h"
 #include "platform/media/avi_writer.h"
+#include "bench/work_checks.h"
 
 namespace {
 
@@ -51,6 +52,8 @@ void BM_AddMngFrame(benchmark::State& state) {
       break;
     }
   }
+  tmb::bench::CheckDone(state, mng.m_bFailed == 0 && mng.m_nFramesWritten == state.iterations(),
+                        "not every frame was written");
   mng.m_pFile.reset();  // leaves no movie behind
   state.SetItemsProcessed(state.iterations());
 }
@@ -81,6 +84,7 @@ void BM_RecompressAviToMotionJpeg(benchmark::State& state) {
       return;
     }
   }
+  std::filesystem::remove(target);
   for (auto _ : state) {
     bool cancelled = false;
     if (!tmb::RecompressAviFile(source, target, tmb::AviCodec::kMotionJpeg, 75, nullptr, cancelled)) {
@@ -88,7 +92,10 @@ void BM_RecompressAviToMotionJpeg(benchmark::State& state) {
       break;
     }
   }
-  std::error_code ec;
+  // The movie was written, and smaller than the frames it holds.
+  std::error_code ec, sourceEc;
+  const auto written = std::filesystem::file_size(target, ec), raw = std::filesystem::file_size(source, sourceEc);
+  tmb::bench::CheckDone(state, !ec && !sourceEc && written > 0 && written < raw, "no compressed movie was written");
   std::filesystem::remove(source, ec);
   std::filesystem::remove(target, ec);
   state.SetItemsProcessed(state.iterations() * kFrames);

@@ -10,12 +10,15 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
+#include <string_view>
 #include <unordered_set>
 #include <vector>
 
 #include "export/gif/gif_colour_quantizer.h"
 #include "export/gif/gif_file_writer.h"
+#include "bench/work_checks.h"
 
 namespace {
 
@@ -87,6 +90,13 @@ bool WriteAnimation(const std::filesystem::path& path) {
   return bool(CloseGifFile(gif));
 }
 
+// Whether the file at path begins as a GIF file does.
+bool IsGifFile(const std::filesystem::path& path) {
+  char signature[6] = {};
+  std::ifstream(path, std::ios::binary).read(signature, sizeof signature);
+  return std::string_view(signature, sizeof signature) == "GIF89a";
+}
+
 void BM_QuantizeColoursFrame(benchmark::State& state) {
   const std::vector<uint8_t>& frame = Frames()[37];
   std::vector<uint8_t> indexes(size_t(kWidth) * kHeight);
@@ -95,6 +105,8 @@ void BM_QuantizeColoursFrame(benchmark::State& state) {
     if (!QuantizeColours(frame, kWidth, kHeight, indexes, palette, 0, 0xFFFFFF)) state.SkipWithError("refused");
     benchmark::DoNotOptimize(indexes.data());
   }
+  const std::unordered_set<uint8_t> used(indexes.begin(), indexes.end());
+  tmb::bench::CheckDone(state, used.size() > 1, "the frame was given one colour");
   std::unordered_set<uint32_t> colours;
   const size_t stride = (size_t(kWidth) * 3 + 3) / 4 * 4;
   for (int y = 0; y < kHeight; ++y) {
@@ -109,10 +121,12 @@ BENCHMARK(BM_QuantizeColoursFrame)->Unit(benchmark::kMillisecond)->UseRealTime()
 
 void BM_AddGifFrame100Frames(benchmark::State& state) {
   const auto path = Folder() / "frames.gif";
+  std::filesystem::remove(path);
   Frames();
   for (auto _ : state) {
     if (!WriteAnimation(path)) state.SkipWithError("the animation could not be written");
   }
+  if (!tmb::bench::CheckDone(state, IsGifFile(path), "no GIF file was written")) return;
   state.counters["bytes"] = double(std::filesystem::file_size(path));
 }
 BENCHMARK(BM_AddGifFrame100Frames)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -128,10 +142,12 @@ void BM_GifsicleO3On100Frames(benchmark::State& state) {
     state.SkipWithError("the animation could not be written");
     return;
   }
+  std::filesystem::remove(out);
   const std::string command = "gifsicle --no-warnings -O3 '" + in.string() + "' -o '" + out.string() + "'";
   for (auto _ : state) {
     if (std::system(command.c_str()) != 0) state.SkipWithError("gifsicle failed");
   }
+  if (!tmb::bench::CheckDone(state, IsGifFile(out), "gifsicle wrote no GIF file")) return;
   state.counters["bytes"] = double(std::filesystem::file_size(out));
 }
 BENCHMARK(BM_GifsicleO3On100Frames)->Unit(benchmark::kMillisecond)->UseRealTime();

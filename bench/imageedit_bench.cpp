@@ -11,10 +11,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,8 +33,11 @@
 #include "tests/support/editor_host.h"
 #include "tests/support/paper_state.h"
 #include "tests/support/recorded_outlines.h"
+#include "bench/work_checks.h"
 
 namespace {
+
+using tmb::bench::CheckDone;
 
 constexpr int kWidth = 500;
 constexpr int kHeight = 750;
@@ -91,7 +96,9 @@ void DespeckleAndThin(benchmark::State& state, const std::vector<uint8_t>& origi
     removed += ThinMask(mask);
     benchmark::DoNotOptimize(bits.data());
   }
-  state.counters["skeleton"] = CountInkPixels(mask);
+  const int skeleton = CountInkPixels(mask);
+  CheckDone(state, removed > 0 && skeleton > 0, "nothing was thinned");
+  state.counters["skeleton"] = skeleton;
   mask.CopyAllFrom(original.data());
   state.counters["ink"] = CountInkPixels(mask);
   state.counters["removed"] = removed;
@@ -118,10 +125,13 @@ void BM_SoftEdgeGrowOne(benchmark::State& state) {
     tmb::DeviceContext from(&large), to(&mask);
     to.BitBlt(0, 0, mask.width(), mask.height(), &from, 0, 0, tmb::kSrcCopy);
   }
+  const std::vector<uint8_t> rendered(paper.bits(), paper.bits() + paper.ByteSize());
   for (auto _ : state) {
     BuildEffectMasks(nullptr, &paper, &mask, 0, 0, mask.width(), mask.height(), kScale, 0x000000, 0xFFFFFF, 1, 100);
     benchmark::DoNotOptimize(paper.bits());
   }
+  if (!tmb::bench::CheckInk(state, paper)) return;
+  CheckDone(state, !std::equal(rendered.begin(), rendered.end(), paper.bits()), "no edge was softened");
 }
 BENCHMARK(BM_SoftEdgeGrowOne)->Unit(benchmark::kMillisecond);
 
@@ -149,6 +159,7 @@ void BM_VectorizeThickCharacter(benchmark::State& state) {
     VectorizeImage(*path, &canvas.screen, &picture, 0, 0, kWidth, kHeight, nullptr, nullptr, 2);
     benchmark::DoNotOptimize(path->m_pPoints);
   }
+  CheckDone(state, path->CountStrokes() > 0, "no stroke was traced");
   state.counters["strokes"] = path->CountStrokes();
   state.counters["points"] = path->GetCount();
 }
@@ -175,7 +186,9 @@ void BM_PotraceThickCharacter(benchmark::State& state) {
     return;
   }
   const std::string pbm = WritePbm(ThickCharacterMask());
-  std::vector<std::string> args = {potrace, "-b", "svg", "-o", "/dev/null", pbm};
+  const std::string svg = (std::filesystem::temp_directory_path() / "tamberi_bench_mask.svg").string();
+  std::filesystem::remove(svg);
+  std::vector<std::string> args = {potrace, "-b", "svg", "-o", svg, pbm};
   std::vector<char*> argv;
   for (std::string& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
@@ -201,7 +214,11 @@ void BM_PotraceThickCharacter(benchmark::State& state) {
   auto ms = [](const timeval& t) { return double(t.tv_sec) * 1e3 + double(t.tv_usec) / 1e3; };
   const double cpu = ms(after.ru_utime) + ms(after.ru_stime) - ms(before.ru_utime) - ms(before.ru_stime);
   if (state.iterations() > 0) state.counters["child_cpu_ms"] = cpu / double(state.iterations());
+  std::stringstream traced;
+  traced << std::ifstream(svg).rdbuf();
+  CheckDone(state, traced.str().find("<path") != std::string::npos, "potrace traced nothing");
   std::filesystem::remove(pbm);
+  std::filesystem::remove(svg);
 }
 BENCHMARK(BM_PotraceThickCharacter)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -222,12 +239,14 @@ void BM_FloatingPasteMove(benchmark::State& state) {
   view.m_region = {100, 100, 356, 356};
   view.Copy();
   view.BeginPaste();
+  const tmb::Rect pasted = view.m_lastFloat;
   int step = 0;
   for (auto _ : state) {
     const int d = step++ % 64;
     view.OnMouseMove({200 + d * 2, 150 + d}, false);
   }
   benchmark::DoNotOptimize(view.m_lastFloat);
+  CheckDone(state, view.m_lastFloat != pasted, "the block did not follow the pointer");
   gDrawState.Reset();
   gWorkCanvas.Reset();
 }

@@ -13,13 +13,14 @@
 #include "core/record/char_data_full.h"
 #include "tests/support/generated_character.h"
 #include "tests/support/recorded_character.h"
+#include "bench/work_checks.h"
 
 namespace {
 
 constexpr int kConversionStyle = 400;
 
-// Characters A and B as drawn records in the converting style with morphing on, and as
-// work paths.
+// Characters A and B as the drawn records of windows A and B in the converting style with
+// morphing on, and as work paths.
 struct Pair {
   Pair() {
     for (CCharDataFull* rec : {a.get(), b.get()}) {
@@ -35,8 +36,8 @@ struct Pair {
     a->ToStrokeWork(*pathA);
     b->ToStrokeWork(*pathB);
   }
-  std::unique_ptr<CCharDataFull> a = std::make_unique<CCharDataFull>();
-  std::unique_ptr<CCharDataFull> b = std::make_unique<CCharDataFull>();
+  std::unique_ptr<CCharDataFull> a = std::make_unique<CCharDataFull>(kWindowIndexA);
+  std::unique_ptr<CCharDataFull> b = std::make_unique<CCharDataFull>(kWindowIndexB);
   std::unique_ptr<CStrokeWork> pathA = std::make_unique<CStrokeWork>();
   std::unique_ptr<CStrokeWork> pathB = std::make_unique<CStrokeWork>();
   std::unique_ptr<CStrokeWork> out = std::make_unique<CStrokeWork>();
@@ -49,10 +50,13 @@ void Interpolate(benchmark::State& state, bool lag) {
   p.out->m_param[kMorphLagStrength] = 60;
   p.out->m_param[kMorphLagEarliest] = 20;
   p.out->m_param[kMorphLagLatest] = 80;
+  int points = 0;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(p.out->InterpolateCharacters(*p.pathA, *p.pathB, 50));
+    points = p.out->InterpolateCharacters(*p.pathA, *p.pathB, 50);
+    benchmark::DoNotOptimize(points);
     benchmark::ClobberMemory();
   }
+  tmb::bench::CheckDone(state, points > 0 && p.out->GetCount() == points, "no in-between character was made");
   state.counters["points"] = p.out->GetCount();
 }
 
@@ -73,6 +77,7 @@ void BM_MatchStrokeByStroke(benchmark::State& state) {
     b->CopyFrom(*p.pathB);
     benchmark::DoNotOptimize(matcher.MatchStrokeByStroke(*a, *b));
   }
+  tmb::bench::CheckDone(state, a->GetCount() > 0 && a->GetCount() == b->GetCount(), "the strokes were not paired");
   state.counters["paired"] = a->GetCount();
 }
 BENCHMARK(BM_MatchStrokeByStroke)->Unit(benchmark::kMillisecond);
@@ -84,14 +89,19 @@ void BM_MorphFrameThroughTheChain(benchmark::State& state) {
   gMorphPair.Prepare(*p.a, *p.b, kNoGapDistance);
   p.a->m_flags[kFlagMorphPercent] = 50;
   auto source = std::make_unique<CStrokeWork>();
+  int result = 0;
   for (auto _ : state) {
     p.a->ToStrokeWork(*source);
     p.a->CopySettingsToWork(*p.out);
-    benchmark::DoNotOptimize(p.out->ConvertCharacter(*source));
+    result = p.out->ConvertCharacter(*source);
+    benchmark::DoNotOptimize(result);
     benchmark::ClobberMemory();
   }
-  state.counters["paired"] = gMorphPair.PathA().GetCount();
-  state.counters["converted"] = p.out->GetCount();
+  const bool paired = gMorphPair.IsPrepared() && gMorphPair.PathA().GetCount() > 0;
+  if (tmb::bench::CheckDone(state, paired && result == 1 && p.out->GetCount() > 0, "no frame was converted")) {
+    state.counters["paired"] = gMorphPair.PathA().GetCount();
+    state.counters["converted"] = p.out->GetCount();
+  }
   gMorphPair.Clear();
   ReleaseScratchPaths();
 }

@@ -10,6 +10,7 @@
 #include "core/path/stroke_path.h"
 #include "export/swf/swf_adpcm_encoder.h"
 #include "export/swf/swf_animation_export.h"
+#include "bench/work_checks.h"
 
 namespace {
 
@@ -23,12 +24,16 @@ void BM_EncodeAdpcmMinuteStereo(benchmark::State& state) {
     samples[2 * i] = static_cast<int16_t>(12000 * std::sin(2 * std::numbers::pi * 440 * t));
     samples[2 * i + 1] = static_cast<int16_t>(9000 * std::sin(2 * std::numbers::pi * 1250 * t));
   }
+  size_t coded = 0;
   for (auto _ : state) {
     SwfAdpcmEncoder coder(true, 4);
     coder.EncodeAdpcm(samples);
     coder.Flush();
     benchmark::DoNotOptimize(coder.Bytes().data());
+    coded = coder.Bytes().size();
   }
+  // Four bits a sample of each channel: a byte a stereo frame at the least.
+  tmb::bench::CheckDone(state, coded >= kFrames, "the sound was not coded");
   state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(kFrames));
 }
 BENCHMARK(BM_EncodeAdpcmMinuteStereo)->Unit(benchmark::kMillisecond);
@@ -66,6 +71,8 @@ void BM_ExportSwfAnimation100Pictures(benchmark::State& state) {
     if (!ExportSwfAnimationToMemory(*sequence, {}, param, bytes)) state.SkipWithError("export failed");
     benchmark::DoNotOptimize(bytes.data());
   }
+  const bool movie = bytes.size() > 8 && (bytes[0] == 'F' || bytes[0] == 'C') && bytes[1] == 'W' && bytes[2] == 'S';
+  tmb::bench::CheckDone(state, movie, "no movie was written");
   state.counters["bytes"] = double(bytes.size());
 }
 BENCHMARK(BM_ExportSwfAnimation100Pictures)->Unit(benchmark::kMillisecond);

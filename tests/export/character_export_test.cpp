@@ -33,7 +33,6 @@ class CharacterExport : public ::testing::TestWithParam<bool> {
   void SetUp() override {
     gBrushStates[0].Reset();
     ASSERT_EQ(gBrushStates[0].Create(&canvas.screen, 1), 1);
-    converted.m_nWindow = 0;
     converted.SelectBrushState(nullptr);
     converted.m_drawFlags[0] = 0;
     gFrameRecording = GetParam() ? 1 : 0;

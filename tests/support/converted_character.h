@@ -1,7 +1,7 @@
 // The recorded character (recorded_character.h) as the drawing view converts it before
-// it draws it: a drawn record with the defaults of window A in a converting style, its
-// points in a source work path and the converted character in a destination. Header-only:
-// the benchmarks use it too.
+// it draws it: window A's drawn record with that window's defaults in a converting style,
+// its points in a source work path and the converted character in a destination, which
+// draws into window A's brush render state. Header-only: the benchmarks use it too.
 #pragma once
 
 #include <cmath>
@@ -48,7 +48,7 @@ struct ConvertedRecordedCharacter {
     }
   }
 
-  std::unique_ptr<CCharDataFull> drawn = std::make_unique<CCharDataFull>();
+  std::unique_ptr<CCharDataFull> drawn = std::make_unique<CCharDataFull>(kWindowIndexA);
   std::unique_ptr<CStrokeWork> source = std::make_unique<CStrokeWork>();
   std::unique_ptr<CStrokeWork> converted = std::make_unique<CStrokeWork>();
 };

@@ -16,8 +16,8 @@
 
 namespace tmb::test {
 
-// The drawn record holds the recorded character with the brush defaults of window A; the
-// working record what the brush-outline engine made of it, the levels in the drawn one.
+// Window A's drawn record holds the recorded character with that window's brush defaults;
+// its working record what the brush-outline engine made of it, the levels in the drawn one.
 struct RecordedBrushCharacter {
   RecordedBrushCharacter() {
     for (CCharDataFull* rec : {drawn.get(), work.get()}) {
@@ -32,8 +32,8 @@ struct RecordedBrushCharacter {
   }
   ~RecordedBrushCharacter() { ResetOutlineEngine(); }
 
-  std::unique_ptr<CCharDataFull> drawn = std::make_unique<CCharDataFull>();
-  std::unique_ptr<CCharDataFull> work = std::make_unique<CCharDataFull>();
+  std::unique_ptr<CCharDataFull> drawn = std::make_unique<CCharDataFull>(kWindowIndexA);
+  std::unique_ptr<CCharDataFull> work = std::make_unique<CCharDataFull>(kWindowIndexA);
 };
 
 // Appends the band outline of every stroke of rec to out: down the stroke's left side and

@@ -29,7 +29,6 @@ class ConvertedCharacterPicture : public ::testing::Test {
 
   // Draws the converted character as the drawing view does, into window A's state.
   const tmb::Surface& Draw(const char* name) {
-    converted.m_nWindow = 0;
     converted.SelectBrushState(nullptr);
     converted.m_drawFlags[0] = 0;
     EXPECT_EQ(converted.DrawCharacter(&canvas.screen, 0, -1, *character.source), 1);

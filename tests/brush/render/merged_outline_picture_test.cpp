@@ -31,7 +31,6 @@ class MergedOutlinePicture : public ::testing::Test {
     gBrushStates[0].Reset();
     ASSERT_EQ(gBrushStates[0].Create(&canvas.screen, 1), 1);
     character.SwellWidths(12);
-    converted.m_nWindow = 0;
     converted.SelectBrushState(nullptr);
     converted.m_param[240] = 2;  // the scaled road
     gFrameRecording = 1;
