@@ -167,15 +167,14 @@ int ApplyMaskEffect(tmb::Surface& picture, const tmb::Rect& region, int effect, 
   if (effect == 0 || effect == 2 || effect == kMaskFluff || effect == 5) merge(out, source, tmb::kSrcCopy);
   switch (effect) {
     case kMaskAxis:
-      // The vectoriser's thinning: the thinning test alone, whether its pixels go all at
-      // once or one by one, wears staircase bands away from their ends.
+      // Rounds of the thinning until one clears nothing. Each pixel goes only while its
+      // ink neighbours stay connected: the thinning test alone, its pixels all going at
+      // once, wears staircase bands away from their ends.
       merge(out, source, tmb::kSrcCopy);
-      ThinMask(out, kMaxThinRounds, showProgress);
+      ThinMaskPasses(out, kMaxThinRounds, showProgress);
       break;
     case kMaskThin:
-      // One round of the same thinning: one layer off the edges of the ink. The blocks
-      // where thinned lines meet are broken only once the lines are one pixel wide; here
-      // they would cut every stroke still broad down to its lower right edge.
+      // One round of the same thinning: one layer off the edges of the ink.
       merge(out, source, tmb::kSrcCopy);
       ThinMaskPasses(out, 1, showProgress);
       break;

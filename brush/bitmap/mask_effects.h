@@ -64,12 +64,11 @@ int MaskNeighbourhoodStep(const CMonoBitmap& source, CMonoBitmap& destination, i
 // Runs a mask effect on region of picture through the work canvas's three one-bit DIBs
 // (own memory where they do not have the picture's size): the ink (every pixel other than
 // paper) is read into the first; the second starts as a copy of it for effects 0, 2, 4
-// and 5 and empty for the others. Effect 66 thins the second to lines one pixel wide
-// (rounds until one clears nothing, at most 100, then the blocks of ink left where lines
-// meet are broken); 14 runs one round, which takes one layer off the edges of the ink;
-// 13 wears the ink away edge by edge for repeat rounds (1 to 20), the ink left in the
-// second, the edges worn gathered in the third, and keeps the third: a frame as wide as
-// the rounds; 3 and 17 add their ink to the ink there was; any other effect runs one
+// and 5 and empty for the others. Effect 66 thins the second to lines (rounds until one
+// clears nothing, at most 100); 14 runs one round, which takes one layer off the edges of
+// the ink; 13 wears the ink away edge by edge for repeat rounds (1 to 20), the ink left in
+// the second, the edges worn gathered in the third, and keeps the third: a frame as wide
+// as the rounds; 3 and 17 add their ink to the ink there was; any other effect runs one
 // step into the second. What the result changed is painted back: ink that went in paper,
 // ink that came in added. With showProgress the steps and the thinning show their
 // progress. Returns the number of pixels changed, -1 when the planes cannot be made.

@@ -112,7 +112,10 @@ class ShapeAnalysis {
 };
 
 void ShapeAnalysis::NarrowAtShortSegments() {
-  const double ratio = std::clamp(params_[kThinning] / 100.0, 0.0, 1.0);
+  // A negative percent, which only a damaged file holds, would take the root of a negative
+  // number: the sides would stand nowhere and the fill would streak across the paper. Above
+  // 100 the factor turns negative and the sides change places, still narrow.
+  const double ratio = std::max(params_[kThinning] / 100.0, 0.0);
   const float f = float(1.0 - std::sqrt(ratio));
   const double limit2 = double(params_[kShortSegment]) * params_[kShortSegment];
   for (int i = 0; i < n_; ++i) {

@@ -19,13 +19,14 @@ class CStrokePathEx;
 // nearest to them). Leaves marker posting off; returns 1.
 //
 // In order: the width at a direction change or turn point (flag 3, 'B', 'C') followed by a
-// segment shorter than parameter 2 narrows to 1 - sqrt(parameter 4 / 100) (held within
-// 0 and 1) of the first weight; the side points; every run from a point flagged 1, 3, 5,
-// 'B' or 'C' moves width from one side to the other by its direction against the diagonal
-// (all of it across, none along); each turn point gets anchors on the outer and inner side
-// and, with parameter 290, a corner on the outer side (2 also moves the side points before
-// it onto the turn and the corner); short loops ('>' to '?' round a turn) are anchored at
-// both ends and at every third point; then the outline and DensifyOutline.
+// segment shorter than parameter 2 narrows to 1 - sqrt(parameter 4 / 100) of the first
+// weight (a negative parameter 4 counts as 0; above 100 the sides change places); the side
+// points; every run from a point flagged 1, 3, 5, 'B' or 'C' moves width from one side to
+// the other by its direction against the diagonal (all of it across, none along); each
+// turn point gets anchors on the outer and inner side and, with parameter 290, a corner on
+// the outer side (2 also moves the side points before it onto the turn and the corner);
+// short loops ('>' to '?' round a turn) are anchored at both ends and at every third
+// point; then the outline and DensifyOutline.
 int AnalyseStrokeShapes(CStrokePathEx& path, CPointIndexList& anchors, const ParamBlock& params, int shortStroke);
 
 // Rebuilds the closed outline with about two points per pixel: between each point and its

@@ -119,8 +119,7 @@ TEST(ApplyMaskEffect, AxisExtractionKeepsAStaircaseBandWhole) {
 }
 
 // Thinning (14) takes one layer off the edges of the ink: the rectangle keeps its inside,
-// the broad stroke its whole body. Breaking the blocks of ink, which ends the axis
-// extraction (66), would cut both down to lines along their lower right edges.
+// the broad stroke its whole body, not lines along their lower right edges.
 TEST(ApplyMaskEffect, ThinningTakesOneLayerOffTheEdgesOfTheInk) {
   using tmb::test::ThinningSample;
   tmb::Surface picture;

@@ -9,8 +9,10 @@
 #include <vector>
 
 #include "convert/analysis/corner_list.h"
+#include "convert/driver/analysis_overlay.h"
 #include "convert/driver/marker_list.h"
 #include "convert/driver/path_resampling.h"
+#include "convert/passes/stroke_bow.h"
 #include "core/path/stroke_work.h"
 #include "support/path_points.h"
 #include "support/polyline_strokes.h"
@@ -107,6 +109,26 @@ TEST_F(CornerTest, ACornerGoesToItsOwnStrokeNotToOneThatPassesCloser) {
   ASSERT_EQ(FindCorners(*path, kFeatureSearch), 1);
   EXPECT_EQ(path->m_pFlags[1], kFlagCorner);
   EXPECT_EQ(path->m_pFlags[diagonal + 1], 0);
+}
+
+// The bow pass that follows the corners leaves a stroke with a corner straight: a level
+// stroke passing a pixel from another stroke's turn does not bend there, and is bowed as
+// any level stroke of its length.
+TEST_F(CornerTest, ALevelStrokePassingAnotherStrokesCornerIsStillBowed) {
+  Fill(*path, {{0, 0, 1}, {41, 0, 0}, {41, 41, 0}});
+  std::vector<int> at;
+  const int level = AddPolyline(*path, {{-59.7f, 0.3f}, {40.3f, 0.3f}, {140.3f, 0.3f}}, 10, at);
+  const int last = path->GetCount() - 1;
+  ASSERT_EQ(FindCorners(*path, kFeatureSearch), 1);
+  EXPECT_EQ(path->m_pFlags[1], kFlagCorner);
+  gAnalysisOverlay.Clear();
+  gAnalysisOverlay.AddMark(level, last, *path);
+  BowHorizontalStrokes(*path);
+  gAnalysisOverlay.Clear();
+  // A third of the way it rises by a tenth of its length, 20 pixels.
+  EXPECT_FLOAT_EQ(path->m_pPoints[level + (last - level) / 3].y, 0.3f - 20);
+  EXPECT_EQ(path->m_pFlags[at[1]], 0) << "its point nearest to the turn";
+  EXPECT_EQ(path->m_pPoints[1], CFPoint(41, 0)) << "the L keeps its turn";
 }
 
 TEST_F(CornerTest, EachCornerGoesToTheNearestPointOfItsStroke) {

@@ -197,8 +197,10 @@ TEST(StrokeShapes, AShortStrokeAnchorsBothSidesWhereItsOutlineHasThem) {
   EXPECT_LT(Distance(outline.m_pPoints[end[0].index], {30, 30}), 3.1);
 }
 
-TEST(StrokeShapes, NarrowingHoldsTheThinningWithinNoneAndAll) {
-  for (auto [thinning, width] : {std::pair{-50, 3.0}, std::pair{200, 0.0}, std::pair{25, 1.5}}) {
+// A negative thinning narrows nothing; above 100 the narrowed width passes through nothing
+// to the other side (200: 1 - sqrt 2 of the width).
+TEST(StrokeShapes, NarrowingTakesANegativeThinningAsNoneAndOneAboveAHundredPastNothing) {
+  for (auto [thinning, width] : {std::pair{-50, 3.0}, std::pair{200, 3 * (1 - std::sqrt(2.0))}, std::pair{25, 1.5}}) {
     CStrokePathEx path(64);
     AddTurn(path);
     path.m_pFlags[20] = 3;  // a flagged last point: its segment on is empty

@@ -207,6 +207,26 @@ TEST_F(EditorMouse, APasteReleasedOffThePictureOrRightClickedAddsNothing) {
   EXPECT_EQ(v.m_bModified, 1);
 }
 
+// Moved over the grey surround, a floating block beeps and stays where it was last drawn on
+// the paper, still following the pointer when it comes back.
+TEST_F(EditorMouse, AFloatingBlockMovedOverTheSurroundBeepsAndStaysOnThePaper) {
+  CBmpView& v = Open(kWidth + 64, kHeight + 64).editor();
+  Drag({20, 20}, {80, 60});
+  ASSERT_TRUE(v.Copy());
+  v.BeginPaste();
+  events->Move(At({150, 120}));
+  ASSERT_EQ(Shown({160, 130}), kRed);
+  messages.beeps = 0;
+  events->Move(At({-10, 120}));
+  EXPECT_EQ(messages.beeps, 1);
+  EXPECT_EQ(Shown({160, 130}), kRed);
+  EXPECT_EQ(v.m_nMode, CBmpView::kModeFloat);
+  events->Move(At({200, 120}));
+  EXPECT_EQ(Shown({210, 130}), kRed);
+  EXPECT_EQ(Shown({160, 130}), kWhite);
+  EXPECT_EQ(messages.beeps, 1);
+}
+
 // Paint mode paints a dot at the press and along a drag with the left button alone; with
 // Shift or Ctrl held the drag paints nothing.
 TEST_F(EditorMouse, PaintModeDragsPaintOnlyWithTheLeftButtonAlone) {
