@@ -49,11 +49,17 @@ bool FrameCommandAllowed(FrameNeeds needs) {
 }
 
 
-// The mode commands act while the drawing views are ready and no registration panel is up.
+// The mode items tick the current view's mode once the drawing views are ready. Before
+// that, and while the registration panel is up (window A's mode then follows the pointer
+// in and out of the writing box), they keep the tick they show and may still be chosen.
 tmb::ui::CommandTarget::UpdateHandler ModeUpdate(int mode) {
   return [mode](tmb::ui::CommandUpdate& u) {
+    if (!gDrawState.m_bViewsReady || gDrawState.m_toolPanel.m_bShown) {
+      u.KeepCheck();
+      return;
+    }
     CTmbView* view = PeekCurrentView();
-    u.Enable(view && gDrawState.m_bViewsReady && !gDrawState.m_toolPanel.m_bShown);
+    u.Enable(view != nullptr);
     u.SetCheck(view && view->m_nMode == mode);
   };
 }

@@ -17,6 +17,7 @@
 #include "platform/ui/main_frame.h"
 #include "platform/ui/paper_scroll.h"
 #include "platform/ui/surface_scroll_area.h"
+#include "platform/ui/virtual_keys.h"
 #include "views/tmb_view.h"
 
 namespace {
@@ -44,12 +45,16 @@ class ZoomArea final : public tmb::ui::SurfaceScrollArea<CBmplView> {
   void scrollContentsBy(int, int) override {
     if (view_) view_->OnUpdate();
   }
+  // The released key goes on to the current drawing window, as from the editor's picture:
+  // Backspace, Ctrl+Z and Home there work on the character while the picture is magnified.
+  // A held key repeats as pairs of releases and presses; only the real release counts.
   void keyReleaseEvent(QKeyEvent* event) override {
-    RecordKeyUp(0, 1, 0);
+    QAbstractScrollArea::keyReleaseEvent(event);
+    if (event->isAutoRepeat()) return;
+    RecordKeyUp(tmb::ui::VirtualKeyOf(event->key()), 1, 0);
     if (gDrawState.m_bMultiDoc) {
       if (auto* main = qobject_cast<tmb::ui::MainFrame*>(window())) main->ExecuteCommand(kCmdKeyUp);
     }
-    QAbstractScrollArea::keyReleaseEvent(event);
   }
 };
 

@@ -11,20 +11,27 @@
 namespace tmb::ui {
 
 // What an update pass decides for one command: enabled and checked. A command that no
-// target handles stays disabled.
+// target handles stays disabled. A handler may leave the check mark alone: the item and
+// its button then keep the one they show.
 class CommandUpdate {
  public:
   explicit CommandUpdate(int id) : id_(id) {}
   int id() const { return id_; }
   void Enable(bool on = true) { enabled_ = on; }
-  void SetCheck(bool on = true) { checked_ = on; }
+  void SetCheck(bool on = true) {
+    checked_ = on;
+    keepsCheck_ = false;
+  }
+  void KeepCheck() { keepsCheck_ = true; }
   bool enabled() const { return enabled_; }
   bool checked() const { return checked_; }
+  bool keepsCheck() const { return keepsCheck_; }
 
  private:
   int id_;
   bool enabled_ = false;
   bool checked_ = false;
+  bool keepsCheck_ = false;
 };
 
 class CommandTarget {

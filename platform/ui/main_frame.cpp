@@ -267,6 +267,7 @@ void MainFrame::UpdateAction(QAction* action, const CommandRouter& router) {
   CommandUpdate update(action->data().toInt());
   router.Update(update);
   action->setEnabled(update.enabled());
+  if (update.keepsCheck()) return;
   // Only checked commands show a check mark; the others keep the plain look.
   action->setCheckable(update.checked());
   action->setChecked(update.checked());

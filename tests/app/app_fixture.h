@@ -17,6 +17,7 @@
 #include "core/canvas/work_canvas.h"
 #include "core/document/doc_windows.h"
 #include "core/document/tmb_doc.h"
+#include "core/file/file_select.h"
 #include "core/state/draw_state.h"
 #include "core/state/start_globals.h"
 #include "core/store/held_strokes.h"
@@ -114,6 +115,8 @@ class AppTest : public ::testing::Test {
     // The dictionary dialog lives as long as the program: the next test finds it as a
     // start does, without the text or window a test chose.
     gDictFileDlg = CDictFileDlg();
+    // So does the file choice of 文件 > 选项.
+    gFileSelect.Reset();
     // The style tree's keep switches last as long as the program as well.
     gStyleDefRoot.m_bKeepColours = gStyleDefRoot.m_bKeepFlyingWhite = 0;
     gWorkCanvas.m_folder = savedStoreFolder;

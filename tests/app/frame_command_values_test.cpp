@@ -191,11 +191,24 @@ TEST_F(FrameCommandValues, ModesAndViewSwitchesTickFromTheView) {
   ASSERT_TRUE(frame()->ExecuteCommand(kCmdDrawMode));
   EXPECT_EQ(view->m_nMode, CTmbView::kModeDraw);
   EXPECT_TRUE(Checked(kCmdDrawMode));
-  // The registration panel keeps the mode.
-  gDrawState.m_toolPanel.m_bShown = 1;
-  EXPECT_FALSE(frame()->ExecuteCommand(kCmdEditMode));
-  EXPECT_EQ(view->m_nMode, CTmbView::kModeDraw);
-  gDrawState.m_toolPanel.m_bShown = 0;
+  // With the registration panel up, or before the views are ready, the items keep the
+  // tick they show and still switch the mode.
+  frame()->UpdateAllActions();
+  QAction* drawItem = frame()->ActionOf(kCmdDrawMode);
+  QAction* editItem = frame()->ActionOf(kCmdEditMode);
+  ASSERT_TRUE(drawItem->isChecked());
+  for (int* flag : {&gDrawState.m_toolPanel.m_bShown, &gDrawState.m_bViewsReady}) {
+    const int on = *flag;
+    *flag = 1 - on;
+    ASSERT_TRUE(frame()->ExecuteCommand(kCmdEditMode));
+    EXPECT_EQ(view->m_nMode, CTmbView::kModeEdit);
+    EXPECT_TRUE(drawItem->isChecked() && drawItem->isEnabled());
+    EXPECT_FALSE(editItem->isChecked());
+    EXPECT_TRUE(editItem->isEnabled());
+    ASSERT_TRUE(frame()->ExecuteCommand(kCmdDrawMode));
+    EXPECT_EQ(view->m_nMode, CTmbView::kModeDraw);
+    *flag = on;
+  }
 
   for (int i = 0; i < 2; ++i) {
     ASSERT_TRUE(frame()->ExecuteCommand(kCmdCaptureFirstChar));

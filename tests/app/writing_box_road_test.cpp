@@ -12,6 +12,8 @@
 #include <QScrollBar>
 #include <QSplitter>
 #include <QTest>
+#include <QToolBar>
+#include <QToolButton>
 #include <array>
 #include <functional>
 #include <string>
@@ -48,6 +50,7 @@
 #include "support/ui/menu_path.h"
 #include "support/ui/paper_points.h"
 #include "support/ui/pen_events.h"
+#include "support/ui/toolbar_button.h"
 #include "views/tmb_view.h"
 #include "views/tmb_view_area.h"
 
@@ -900,6 +903,85 @@ TEST_F(WritingBoxRoad, TheDictionarysFrameChosenInTheModeIsTheDocumentsSettingAn
   for (const std::string& name : storeWritten) EXPECT_EQ(name.rfind("textdata", 0), 0u) << name;
   ASSERT_TRUE(ToggleRegistration());
   for (size_t k = 0; k < frame.size(); ++k) EXPECT_EQ(Record(kKindDrawA).m_param[32 + k], frame[k]) << k;
+  EXPECT_TRUE(messages.ids.empty());
+}
+
+// The mode items in the mode: window A's mode follows the pointer in and out of the
+// writing box, so the menu's items and the toolbar's buttons keep the tick they had and
+// still switch the current window's mode. Switched in either window, with frames dragged
+// in edit mode, the box keeps what was written in it: a drag begun in the box writes
+// there, a frame dragged outside it leaves A as it was, and B's frame is B's. The confirm
+// saves the box's strokes, A's file keeps its own and B keeps its points.
+TEST_F(WritingBoxRoad, TheModeItemsSwitchTheModeInTheModeAndTheBoxKeepsItsWriting) {
+  ASSERT_TRUE(EnterTheModeOn(x, true));
+  frame()->UpdateAllActions();  // the idle pass that enables the buttons
+  QAction* drawItem = MenuItem(bar(), {"编辑", "书写模式"});
+  QAction* editItem = MenuItem(bar(), {"编辑", "编辑模式"});
+  ASSERT_TRUE(drawItem && editItem);
+  QToolButton* drawButton = ButtonOfCommand(frame()->toolBar(), kCmdDrawMode);
+  QToolButton* editButton = ButtonOfCommand(frame()->toolBar(), kCmdEditMode);
+  ASSERT_TRUE(drawButton && editButton);
+  ASSERT_TRUE(drawItem->isChecked()) << "window A writes";
+  // Enabled, and ticked as they were, in the menu and on the toolbar alike.
+  auto expectAsBefore = [&](const char* when) {
+    frame()->UpdateAllActions();
+    MenuItem(bar(), {"编辑", "编辑模式"});
+    for (QAction* item : {drawItem, editItem}) EXPECT_TRUE(item->isEnabled()) << when;
+    for (QToolButton* button : {drawButton, editButton}) EXPECT_TRUE(button->isEnabled()) << when;
+    EXPECT_TRUE(drawItem->isChecked() && drawButton->isChecked()) << when;
+    EXPECT_FALSE(editItem->isChecked() || editButton->isChecked()) << when;
+  };
+  const std::vector<WdfPoint> fromX = RecordPoints(Record(kKindDrawA));
+  WriteTen();
+
+  ASSERT_TRUE(Choose({"编辑", "编辑模式"}));
+  EXPECT_EQ(view->m_nMode, CTmbView::kModeEdit);
+  expectAsBefore("edit mode chosen in A");
+  const Rect w = Panel().m_rcWriting;
+  const int cy = (w.top + w.bottom) / 2;
+  // A frame dragged across the box from the paper beside it.
+  const std::vector<WdfPoint> ten = RecordPoints(Box());
+  const Point beside{w.left - 40, w.top + 20};
+  ASSERT_GE(beside.x, 0);
+  pen->Line(At(beside), At({w.right - 20, w.bottom - 20}), 30);
+  EXPECT_EQ(RecordPoints(Box()), ten);
+  // A drag begun in the box writes there.
+  pen->Line(At({w.left + 60, cy + 12}), At({w.right - 60, cy + 12}), 30);
+  EXPECT_EQ(Box().CountStrokes(), 3);
+  EXPECT_EQ(Box().m_regions.m_list.m_nCount, 0);
+  EXPECT_EQ(RecordPoints(Record(kKindDrawA)), fromX);
+
+  // Window B current: the button switches B, and B's frame is B's.
+  frame()->ActivateViewOfKind(kKindDrawB, 0);
+  CTmbView* b = CTmbView::ViewOfKind(kKindDrawB);
+  const std::vector<WdfPoint> pointsB = RecordPoints(Record(kKindDrawB));
+  QTest::mouseClick(editButton, Qt::LeftButton);
+  EXPECT_EQ(b->m_nMode, CTmbView::kModeEdit);
+  expectAsBefore("edit mode chosen in B");
+  PenEvents inB(b->area()->viewport(), clock, 12);
+  inB.Line(QPoint(60, 60), QPoint(160, 140), 20);
+  EXPECT_EQ(Record(kKindDrawB).m_regions.m_list.m_nCount, 1);
+  QTest::mouseClick(drawButton, Qt::LeftButton);
+  EXPECT_EQ(b->m_nMode, CTmbView::kModeDraw);
+  EXPECT_EQ(RecordPoints(Record(kKindDrawB)), pointsB);
+
+  frame()->ActivateViewOfKind(kKindDrawA, 0);
+  ASSERT_TRUE(Choose({"编辑", "书写模式"}));
+  EXPECT_EQ(view->m_nMode, CTmbView::kModeDraw);
+  expectAsBefore("drawing mode chosen in A");
+  const std::vector<WdfPoint> written = RecordPoints(Box());
+  Confirm("十");
+  ExpectOnlyTen(pictures / "__十.bmp", "box_ten_after_mode_switches");
+  EXPECT_EQ(PointsOfPart(pictures / "__十.wdf", 1), written);
+  EXPECT_EQ(PointsOfPart(pictures / "__十.wdf", 2), pointsB);
+  EXPECT_EQ(Box().m_nPoints, 0);
+  // Left, the mode gives A back its file's character, and the items follow the view again.
+  ASSERT_TRUE(ToggleRegistration());
+  ExpectShownUnder(x);
+  ASSERT_TRUE(Choose({"编辑", "编辑模式"}));
+  frame()->UpdateAllActions();
+  EXPECT_TRUE(editItem->isChecked() && editButton->isChecked());
+  EXPECT_FALSE(drawItem->isChecked());
   EXPECT_TRUE(messages.ids.empty());
 }
 

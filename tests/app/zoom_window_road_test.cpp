@@ -1,23 +1,31 @@
 // The zoom window on the user's road: painting with the mouse in monochrome mode (the left
-// button paints black, the right one white, dragged over the picture), and the correction
+// button paints black, the right one white, dragged over the picture), the correction
 // colour box, which a right click in colour mode fills with the colour the window shows
-// there, bringing the box up even after the menu hid it.
+// there, bringing the box up even after the menu hid it, and the keys released there,
+// which act on the current drawing window as they do from the editor's picture.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QSplitter>
+#include <QTest>
 #include <string>
 
 #include "app/app_fixture.h"
+#include "app/kind_lookup.h"
+#include "app/tmb_document.h"
 #include "export/picture/picture_file_writer.h"
 #include "imageedit/view/bmp_view_window.h"
 #include "imageedit/view/bmpl_view.h"
 #include "platform/ui/child_frame.h"
+#include "support/char_file_fixture.h"
 #include "support/manual_clock.h"
 #include "support/temp_dir.h"
 #include "support/ui/menu_path.h"
+#include "support/ui/paper_points.h"
 #include "support/ui/pen_events.h"
+#include "views/tmb_view.h"
 
 namespace tmb::test {
 namespace {
@@ -128,6 +136,57 @@ TEST_F(ZoomWindowRoad, InMonochromeModeTheHeldRightButtonPaintsWhiteAfterTheLeft
   EXPECT_EQ(image.GetPixel(12, 5), kGrey);
 }
 
+
+// A key released in the zoom window reaches window A as the same key released in the
+// editor's picture does: Backspace and Ctrl+Z take the last stroke, Home clears the
+// character, and Z alone does nothing.
+TEST_F(ZoomWindowRoad, AKeyReleasedInTheZoomWindowActsOnWindowAAsFromTheEditorsPicture) {
+  CBmplView* zoom = ShowTwiceMagnified(kWhite, kWhite, "white.bmp");
+  CBmpViewWindow* editor = CBmpViewWindow::Instance();
+  ASSERT_TRUE(zoom && editor);
+  // Three strokes written in window A with the mouse, kept with the temporary save.
+  frame()->ActivateViewOfKind(kKindDrawA, 0);
+  CTmbView* a = CTmbView::ViewOfKind(kKindDrawA);
+  ASSERT_TRUE(a);
+  ScrollToPaperStart(*a);
+  ManualClock clock;
+  PenEvents mouse(a->area()->viewport(), clock, 12);
+  for (int y : {80, 140, 200}) mouse.Line(WindowPointOf(*a, {60, y}), WindowPointOf(*a, {260, y}), 20);
+  const CCharDataFull& rec = *GetCharDocumentOfKind(kKindDrawA)->DrawnRecord();
+  ASSERT_EQ(rec.CountStrokes(), 3);
+  ASSERT_TRUE(ChooseMenuItem(bar(), {"编辑", "临时保存", "保存"}));
+
+  struct Case {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    int strokesLeft;
+  };
+  const Case cases[] = {
+      {Qt::Key_Backspace, Qt::NoModifier, 2},
+      {Qt::Key_Z, Qt::ControlModifier, 2},
+      {Qt::Key_Home, Qt::NoModifier, 0},
+      {Qt::Key_Z, Qt::NoModifier, 3},
+  };
+  // The key pressed and released in a window of the image editor: window A's points after it.
+  const auto pointsAfterKeyIn = [&](QWidget* window, const Case& c) {
+    frame()->ActivateViewOfKind(kKindDrawA, 0);
+    EXPECT_TRUE(ChooseMenuItem(bar(), {"编辑", "临时保存", "读取"}));
+    EXPECT_EQ(rec.CountStrokes(), 3);
+    frame()->ActivateViewOfKind(kKindImageEditor, 0);
+    QTest::keyClick(window, c.key, c.modifiers);
+    return RecordPoints(rec);
+  };
+  QWidget* picture = editor->viewport()->parentWidget();
+  QWidget* magnified = zoom->viewport()->parentWidget();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(QKeySequence(c.key | c.modifiers).toString().toStdString());
+    const std::vector<WdfPoint> fromEditor = pointsAfterKeyIn(picture, c);
+    EXPECT_EQ(rec.CountStrokes(), c.strokesLeft) << "from the editor's picture";
+    const std::vector<WdfPoint> fromZoom = pointsAfterKeyIn(magnified, c);
+    EXPECT_EQ(rec.CountStrokes(), c.strokesLeft) << "from the zoom window";
+    EXPECT_EQ(fromZoom, fromEditor);
+  }
+}
 
 }  // namespace
 }  // namespace tmb::test
