@@ -73,12 +73,6 @@ WdfBlock OldCharacter() {
 
 class FileMenuRoad : public AppTest {
  protected:
-  // The file-choice settings (文件 > 选项) last as long as the program: the next test
-  // starts from the defaults, both windows taking their parts.
-  void TearDown() override {
-    gFileSelect.Reset();
-    AppTest::TearDown();
-  }
   // Files the test writes with the program's own writer are written before the start.
   void StartShown() {
     ASSERT_TRUE(Start());
