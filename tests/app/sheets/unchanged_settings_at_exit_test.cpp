@@ -184,6 +184,57 @@ TEST_F(UnchangedSettingsAtExit, TheAnimationSheetConfirmedUnchangedAsksNothingWh
   }
 }
 
+TEST_F(UnchangedSettingsAtExit, EverySheetAndSettingsDialogOfTheMenusConfirmedUnchangedAsksNothing) {
+  const std::string path = WriteFile("walk.wdf", OwnAnimationSettings);
+  const int confirm = CAniPage::kConfirm;
+  const struct {
+    const char* name;
+    std::function<void()> confirmUnchanged;
+  } cases[] = {
+      {"文件 > 输出选项", [&] { ConfirmDialogOf({"文件", "输出选项"}); }},
+      {"文件 > 选项", [&] { ConfirmDialogOf({"文件", "选项"}); }},
+      {"编辑 > 框 > 排列", [&] { ConfirmDialogOf({"编辑", "框", "排列"}); }},
+      {"编辑 > 框 > 全体移动", [&] { ConfirmDialogOf({"编辑", "框", "全体移动"}); }},
+      {"编辑 > 窗口间复制 > A→B", [&] { ConfirmDialogOf({"编辑", "窗口间复制", "A→B"}); }},
+      {"编辑 > 窗口间复制 > B→A", [&] { ConfirmDialogOf({"编辑", "窗口间复制", "B→A"}); }},
+      {"设置 > 標準設定", [&] { ConfirmDialogOf({"设置", "標準設定"}); }},
+      {"设置 > 画笔", [&] { ConfirmDialogOf({"设置", "画笔"}); }},
+      {"设置 > 参考线", [&] { ConfirmDialogOf({"设置", "参考线"}); }},
+      {"设置 > 字体", [&] { ConfirmDialogOf({"设置", "字体"}); }},
+      {"设置 > フォント分割", [&] { ConfirmDialogOf({"设置", "フォント分割"}); }},
+      {"设置 > 辞書", [&] { ConfirmDialogOf({"设置", "辞書"}); }},
+      {"window A's sheet, 基本设置", [&] { ClickOnSheet({"窗口", "设置窗口A", "显示"}, 0, {ui::kIdOk}); }},
+      {"window A's sheet, 颜色", [&] { ClickOnSheet({"窗口", "设置窗口A", "显示"}, 1, {ui::kIdOk}); }},
+      {"window A's sheet, アウトライン文字", [&] { ClickOnSheet({"窗口", "设置窗口A", "显示"}, 2, {ui::kIdOk}); }},
+      {"window A's sheet, フォント設定",
+       [&] { ClickOnSheet({"窗口", "设置窗口A", "显示"}, kOutlineTab, {COutlinesDlg::kFontPageButton}, true); }},
+      {"window B's sheet, 基本设置", [&] { ClickOnSheet({"窗口", "设置窗口B", "显示"}, 0, {ui::kIdOk}); }},
+      {"window B's sheet, 颜色", [&] { ClickOnSheet({"窗口", "设置窗口B", "显示"}, 1, {ui::kIdOk}); }},
+      {"window B's sheet, フォント設定",
+       [&] { ClickOnSheet({"窗口", "设置窗口B", "显示"}, kOutlineTab, {COutlinesDlg::kFontPageButton}, true); }},
+      {"形状 > 色彩", [&] { ClickOnSheet({"形状", "色彩"}, -1, {ui::kIdOk}); }},
+      {"动画 > 基本設定, 表示", [&] { ClickOnSheet({"动画", "基本設定"}, -1, {CAniBasePage::kShowButton}); }},
+      {"动画 > 基本設定, 中央値指定オプション",
+       [&] { ClickOnSheet({"动画", "基本設定"}, -1, {CAniBasePage::kMedianButton, confirm}, true); }},
+      {"动画 > 特殊動作", [&] { ClickOnSheet({"动画", "特殊動作"}, -1, {confirm}); }},
+      {"动画 > ファイル", [&] { ClickOnSheet({"动画", "ファイル"}, -1, {confirm}); }},
+      {"动画 > ファイル, 設定",
+       [&] { ClickOnSheet({"动画", "ファイル"}, -1, {CAniSavePage::kWaitButton, confirm}, true); }},
+      {"动画 > ファイル, 詳細設定",
+       [&] { ClickOnSheet({"动画", "ファイル"}, -1, {CAniSavePage::kRegionButton, confirm}, true); }},
+      {"动画 > ファイル拡張", [&] { ClickOnSheet({"动画", "ファイル拡張"}, -1, {confirm}); }},
+      {"动画 > SWFオプション", [&] { ClickOnSheet({"动画", "SWFオプション"}, -1, {confirm}); }},
+      {"动画 > 形状補正", [&] { ClickOnSheet({"动画", "形状補正"}, -1, {CAniPage::kOk}); }},
+      {"窗口 > ﾌﾟﾚﾋﾞｭｰｳｨﾝﾄﾞｳ > 設定", [&] { ClickOnSheet({"窗口", "ﾌﾟﾚﾋﾞｭｰｳｨﾝﾄﾞｳ", "設定"}, -1, {confirm}); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    StartWith(path);
+    c.confirmUnchanged();
+    ExpectExitAsksNothing();
+  }
+}
+
 // The sheet's values go into every character window: a window that held others takes
 // them, a change its file does not have.
 TEST_F(UnchangedSettingsAtExit, AWindowWhoseAnimationSettingsDifferTakesTheSheetsAndIsAskedAbout) {
