@@ -1,6 +1,9 @@
 // The edit commands of the framed layout and of the move of the whole character: their
 // dialogs, the undo copy, the layout engine on the drawn record and the redraw.
+#include <array>
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "convert/presets/framed_layout.h"
 #include "core/document/tmb_doc.h"
@@ -34,17 +37,39 @@ void CTmbView::OnLayout() {
   RedrawInSteps(0);
 }
 
+namespace {
+
+// What a layout changes of a record: its strokes and its frames.
+struct LaidOut {
+  explicit LaidOut(const CCharDataFull& rec)
+      : points(rec.m_pPoints.get(), rec.m_pPoints.get() + rec.m_nPoints),
+        flags(rec.m_pFlags.get(), rec.m_pFlags.get() + rec.m_nPoints),
+        frames(rec.m_regions.m_list.m_rects),
+        frameCount(rec.m_regions.m_list.m_nCount) {}
+  bool operator==(const LaidOut&) const = default;
+
+  std::vector<tmb::Point> points;
+  std::vector<uint8_t> flags;
+  std::array<tmb::Rect, kEditRegionCount> frames;
+  int32_t frameCount;
+};
+
+}  // namespace
+
 void CTmbView::ApplyLayout(const CLayoutDlg& dialog, int clear, int a, int b) {
   CEditedCharacter* shown = ShownCharacter();
   if (!shown) return;
   CCharDataFull& rec = shown->m_char;
+  const LaidOut before(rec);
   auto path = std::make_unique<CStrokeWork>();
   rec.ToStrokeWork(*path);
   LayoutFrames(*path, nullptr, clear ? kLayoutClear : dialog.m_nOperation, rec.m_regions.m_list, dialog.m_nEdge,
                dialog.m_nBox, dialog.m_nDimension, a, b);
   rec.FromStrokeWork(*path);
   rec.m_nOutlineDirty = 1;
-  rec.m_bModified = 1;
+  // A layout that moved nothing (a move by 0, one frame aligned with itself) leaves
+  // nothing to save.
+  if (LaidOut(rec) != before) rec.m_bModified = 1;
 }
 
 void CTmbView::OnMoveAll() {

@@ -71,6 +71,8 @@ void COutlinesDlg::OnControlNotify(int id, tmb::ui::Notify code) {
 void COutlinesDlg::RunFontPage() {
   // A copy of the block goes to the font page; OK brings it back.
   CTextSettings& block = m_pRecord ? m_pRecord->m_textSettings[0] : m_block;
+  CTextSettings before;
+  before.CopyFrom(block, 0);
   CFontPageDlg fontPage(m_nWindowKind);
   if (!tmb::ui::IsAccepted(fontPage.Run(block))) {
     // The font page's Cancel, as every page's of the sheet, reloads the pages.
@@ -80,7 +82,10 @@ void COutlinesDlg::RunFontPage() {
   if (m_pRecord) {
     m_block.CopyFrom(block, 0);
     m_pRecord->m_nOutlineDirty = 1;
-    m_pRecord->m_bModified = 1;
+    // Only a block the page changed is a change of the character.
+    if (block.Differs(before) || CTextSettings::EntryDiffers(block.m_template, before.m_template)) {
+      m_pRecord->m_bModified = 1;
+    }
   }
   ShowValues();
   // The font page's OK hands the sheet over and shows the character, once the block is

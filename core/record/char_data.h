@@ -102,7 +102,7 @@ class CCharData {
   void CopyPointAttributes(int i, const CCharData& src, int j);
   void DeletePoints(int from, int to);
   // Adds (dx, dy) to points [from, to) (clipped to the points; each coordinate held within
-  // the int range) and marks the record changed and modified.
+  // the int range) and, when a point moved, marks the record changed and modified.
   void MoveAllPoints(int from, int to, int dx, int dy);
   // Returns the number of points inserted.
   int InsertPoints(int at, const CCharData& src);

@@ -40,11 +40,15 @@ void CCharData::DeletePoints(int from, int to) {
 void CCharData::MoveAllPoints(int from, int to, int dx, int dy) {
   from = std::max(from, 0);
   to = std::min({to, m_nPoints, kMaxCharPoints});
+  bool moved = false;
   for (int i = from; i < to; ++i) {
     tmb::Point& p = m_pPoints[i];
-    p = {SaturateToInt(int64_t{p.x} + dx), SaturateToInt(int64_t{p.y} + dy)};
+    const tmb::Point at{SaturateToInt(int64_t{p.x} + dx), SaturateToInt(int64_t{p.y} + dy)};
+    moved = moved || at != p;
+    p = at;
   }
-  if (CCharDataFull* full = Full()) {
+  // A move that moved nothing (by 0, or of no point) leaves nothing to save.
+  if (CCharDataFull* full = Full(); full && moved) {
     full->m_nOutlineDirty = 1;
     full->m_bModified = 1;
   }

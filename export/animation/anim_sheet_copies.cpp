@@ -1,7 +1,6 @@
 #include "export/animation/anim_sheet_copies.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "core/document/doc_windows.h"
 #include "core/record/char_data_full.h"
@@ -73,41 +72,40 @@ constexpr int kMedianValueParam[kMedianBars] = {kBarValueFirst, kBarValueFirst +
                                                 kBarValueFirst + 3, kBarValueFirst + 4, kFlowValue};
 
 // One value of a page and the place of the record that holds it. Where a value goes to
-// several places, the first is read back. A number the page edits is shown within its
-// range, so that a value a file brought never keeps the user from leaving the page.
+// several places, the first is read back. Numbers are taken as the record holds them: the
+// page's edits show them within their ranges, and a number the user leaves alone comes
+// back unchanged, even one a file brought from outside those ranges.
 template <typename Page>
 struct Place {
   int Page::*field;
   int param;
-  int lo = std::numeric_limits<int>::min();
-  int hi = std::numeric_limits<int>::max();
 };
 
 using B = CAniBaseValues;
 constexpr Place<B> kBasePlaces[] = {
-    {&B::m_nFrames, kAnimFrames, kSheetMinFrames, kSheetMaxFrames},         {&B::m_nMorph, kAnimMorphSwitch},    {&B::m_nWarp, kAnimWarpSwitch},
-    {&B::m_nDirection, kDirection},       {&B::m_nMedianValue, kMedianValue, 0, kSheetMaxMedian},  {&B::m_nMedianMode, kMedianMode},
-    {&B::m_nSplit, kAnimSplitPercent, 0, kSheetMaxPercent},    {&B::m_nStretch, kStretch, 0, kSheetMaxStretch},          {&B::m_nStyle, kAnimStyleChoice},
+    {&B::m_nFrames, kAnimFrames},         {&B::m_nMorph, kAnimMorphSwitch},    {&B::m_nWarp, kAnimWarpSwitch},
+    {&B::m_nDirection, kDirection},       {&B::m_nMedianValue, kMedianValue},  {&B::m_nMedianMode, kMedianMode},
+    {&B::m_nSplit, kAnimSplitPercent},    {&B::m_nStretch, kStretch},          {&B::m_nStyle, kAnimStyleChoice},
 };
 
 using S = CAniSpecialValues;
 constexpr Place<S> kSpecialPlaces[] = {
-    {&S::m_bAfterImage, kAfterImage},      {&S::m_bTimeLag, kTimeLag},          {&S::m_nStrength, kStrength, 0, kSheetMaxPercent},
-    {&S::m_nAcceleration, kAnimAcceleration, 0, kSheetMaxAcceleration}, {&S::m_nDecelerate, kAnimDecelerate}, {&S::m_nLatest, kLatest, 0, kSheetMaxPercent},
-    {&S::m_nEarliest, kEarliest, 0, kSheetMaxPercent},          {&S::m_bBlocks, kBlocks},            {&S::m_nEdgeDistance, kEdgeDistance, 0, kSheetMaxEdgeDistance},
+    {&S::m_bAfterImage, kAfterImage},      {&S::m_bTimeLag, kTimeLag},          {&S::m_nStrength, kStrength},
+    {&S::m_nAcceleration, kAnimAcceleration}, {&S::m_nDecelerate, kAnimDecelerate}, {&S::m_nLatest, kLatest},
+    {&S::m_nEarliest, kEarliest},          {&S::m_bBlocks, kBlocks},            {&S::m_nEdgeDistance, kEdgeDistance},
 };
 
 using F = CAniSaveValues;
 constexpr Place<F> kSavePlaces[] = {
     {&F::m_bFrameFiles, kAnimFrameFiles},   {&F::m_nFrameFormat, kAnimFrameFormat},
     {&F::m_bAvi, kAnimAvi},                 {&F::m_bAviRecompress, kAnimAviRecompress},
-    {&F::m_nSaveRange, kSaveRange},         {&F::m_nMarginX, kAnimMarginX, 0, kSheetMaxMargin},
-    {&F::m_nMarginY, kAnimMarginY, 0, kSheetMaxMargin},         {&F::m_bClipboard, kAnimClipboard},
+    {&F::m_nSaveRange, kSaveRange},         {&F::m_nMarginX, kAnimMarginX},
+    {&F::m_nMarginY, kAnimMarginY},         {&F::m_bClipboard, kAnimClipboard},
     {&F::m_bMng, kAnimMng},                 {&F::m_bGif, kAnimGif},
-    {&F::m_bSwf, kAnimSwf},                 {&F::m_nWaitFirst, kAnimWaitFirst, 0, kSheetMaxWait},
-    {&F::m_nWaitFirst, kWaitFirstCopy},     {&F::m_nWaitMiddle, kAnimWaitMiddle, 0, kSheetMaxWait},
+    {&F::m_bSwf, kAnimSwf},                 {&F::m_nWaitFirst, kAnimWaitFirst},
+    {&F::m_nWaitFirst, kWaitFirstCopy},     {&F::m_nWaitMiddle, kAnimWaitMiddle},
     {&F::m_nWaitMiddle, kWaitMiddleCopy},   {&F::m_nWaitMiddle, kAnimAviWait},
-    {&F::m_nWaitLast, kAnimWaitLast, 0, kSheetMaxWait},       {&F::m_nWaitLast, kWaitLastCopy},
+    {&F::m_nWaitLast, kAnimWaitLast},       {&F::m_nWaitLast, kWaitLastCopy},
     {&F::m_nWaitMode, kAnimWaitMode},       {&F::m_bTransparent, kAnimMngTransparent},
     {&F::m_bTransparent, kAnimGifTransparent}, {&F::m_bOpenResults, kAnimOpenMng},
     {&F::m_bOpenResults, kAnimOpenGif},     {&F::m_bOpenResults, kAnimOpenSwf},
@@ -119,14 +117,14 @@ constexpr Place<W> kSwfPlaces[] = {
     {&W::m_bDummyBox, kDummyBox},   {&W::m_bOutlineOnly, kOutlineOnly}, {&W::m_bUseWaits, kUseWaits},
     {&W::m_bSplitFont, kSplitFont}, {&W::m_bCompress, kCompress},       {&W::m_nGradient, kGradient},
     {&W::m_nLineColour, kLineColour}, {&W::m_nFillArea, kFillArea},     {&W::m_nPointMeaning, kPointMeaning},
-    {&W::m_nSmoothing, kSmoothing, 0, kSheetMaxSmoothing},
+    {&W::m_nSmoothing, kSmoothing},
 };
 
 using FC = CAnimateFontValues;
 constexpr Place<FC> kFontPlaces[] = {
-    {&FC::m_nEdge, kFontEdge, 0, kSheetMaxEdgeEmphasis},
-    {&FC::m_nSoftness, kFontSoftness, kSheetMinFontSoftness, kSheetMaxPercent},
-    {&FC::m_nSmoothing, kFontSmoothing, 0, kSheetMaxFontSmoothing},
+    {&FC::m_nEdge, kFontEdge},
+    {&FC::m_nSoftness, kFontSoftness},
+    {&FC::m_nSmoothing, kFontSmoothing},
     {&FC::m_bOff, kFontOff},
 };
 
@@ -155,19 +153,37 @@ constexpr Place<GF> kGlyphLiteFontPlaces[] = {
 template <typename Page, size_t N>
 void ToPage(const CCharData& record, Page& page, const Place<Page> (&places)[N]) {
   // Backwards, so that a value kept in several places ends with its first.
-  for (size_t i = N; i-- > 0;) {
-    const Place<Page>& place = places[i];
-    page.*place.field = std::clamp(record.m_param[size_t(place.param)], place.lo, place.hi);
+  for (size_t i = N; i-- > 0;) page.*places[i].field = record.m_param[size_t(places[i].param)];
+}
+
+// The place a page's field is read from.
+template <typename Page, size_t N>
+int FirstPlace(const Place<Page> (&places)[N], int Page::*field) {
+  for (const Place<Page>& place : places) {
+    if (place.field == field) return place.param;
+  }
+  return -1;
+}
+
+// A value goes to all its places only when the page holds another value than the one it
+// reads from the record: places that disagree (a new record opens the GIF it made but not
+// the MNG or SWF) stay as they are while the user leaves the value alone.
+template <typename Page, size_t N>
+void FromPage(CCharData& record, const Page& page, const Place<Page> (&places)[N]) {
+  const ParamBlock read = record.m_param;
+  for (const Place<Page>& place : places) {
+    const int value = page.*place.field;
+    if (value != read[size_t(FirstPlace(places, place.field))]) record.m_param[size_t(place.param)] = value;
   }
 }
 
-template <typename Page, size_t N>
-void FromPage(CCharData& record, const Page& page, const Place<Page> (&places)[N]) {
-  for (const Place<Page>& place : places) record.m_param[size_t(place.param)] = page.*place.field;
-}
-
+// A text the page shows as the record holds it keeps the record's bytes: the page's
+// UTF-8 of bytes that have no character, or that share one with other bytes, would not
+// come back as they were.
 void PutText(CCharData& record, int text, const std::string& utf8) {
-  if (std::optional<std::string> sjis = tmb::Utf8ToSjis(utf8)) record.m_text[size_t(text)] = std::move(*sjis);
+  std::string& kept = record.m_text[size_t(text)];
+  if (utf8 == tmb::SjisToUtf8Lossy(kept)) return;
+  if (std::optional<std::string> sjis = tmb::Utf8ToSjis(utf8)) kept = std::move(*sjis);
 }
 
 }  // namespace

@@ -23,7 +23,8 @@ enum AnimSheetPage {
 };
 
 // The frame counts the sheet accepts. The count's arrows run on to kSheetMaxFrameArrows;
-// a count above kSheetMaxFrames is told when the page is confirmed and never stored.
+// a count above kSheetMaxFrames set there is told when the page is confirmed and never
+// stored.
 constexpr int kSheetMinFrames = 2;
 constexpr int kSheetMaxFrames = 100;
 constexpr int kSheetMaxFrameArrows = 1000;

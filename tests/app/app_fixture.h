@@ -18,6 +18,7 @@
 #include "core/document/doc_windows.h"
 #include "core/document/tmb_doc.h"
 #include "core/file/file_select.h"
+#include "core/record/std_setting_dlg.h"
 #include "core/state/draw_state.h"
 #include "core/state/start_globals.h"
 #include "core/store/held_strokes.h"
@@ -34,6 +35,7 @@
 #include "support/ui/scripted_dialogs.h"
 #include "support/ui/scripted_printing.h"
 #include "support/wdf_builder.h"
+#include "views/layout_dialogs.h"
 
 namespace tmb::test {
 
@@ -115,8 +117,12 @@ class AppTest : public ::testing::Test {
     // The dictionary dialog lives as long as the program: the next test finds it as a
     // start does, without the text or window a test chose.
     gDictFileDlg = CDictFileDlg();
-    // So does the file choice of 文件 > 选项.
+    // So do the file choice and the dialogs that open on the values chosen last: the
+    // copies' choices, the layout and the move.
     gFileSelect.Reset();
+    gStdSettingDlgs[0] = gStdSettingDlgs[1] = CStdSettingDlg();
+    gLayoutDlg = CLayoutDlg();
+    gMoveDlg = CMoveDlg();
     // The style tree's keep switches last as long as the program as well.
     gStyleDefRoot.m_bKeepColours = gStyleDefRoot.m_bKeepFlyingWhite = 0;
     gWorkCanvas.m_folder = savedStoreFolder;

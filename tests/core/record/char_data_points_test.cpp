@@ -3,6 +3,7 @@
 
 #include <climits>
 #include <memory>
+#include <string>
 
 #include "core/record/char_data.h"
 #include "core/record/char_data_full.h"
@@ -54,6 +55,23 @@ TEST(MoveAllPoints, FarPointsStopAtTheEndsOfTheIntRange) {
   rec->MoveAllPoints(0, 2, 10, -10);
   EXPECT_EQ(rec->m_pPoints[0], (tmb::Point{INT_MAX, INT_MIN}));
   EXPECT_EQ(rec->m_pPoints[1], (tmb::Point{11, -10}));
+}
+
+// Nothing to save after a move that moved no point: by 0, of no point, or of points
+// already at the end of the int range.
+TEST(MoveAllPoints, AMoveThatMovesNoPointLeavesTheRecordUnmodified) {
+  struct Case {
+    int from, to, dx, dy;
+    bool moved;
+  } cases[] = {{0, 10, 0, 0, false}, {4, 4, 3, 3, false}, {0, 1, 5, -5, false}, {0, 10, 1, 0, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.from) + ".." + std::to_string(c.to) + " by " + std::to_string(c.dx) + ", " +
+                 std::to_string(c.dy));
+    auto rec = RecordOf(10);
+    rec->m_pPoints[0] = {INT_MAX, INT_MIN};
+    rec->MoveAllPoints(c.from, c.to, c.dx, c.dy);
+    EXPECT_EQ(rec->m_bModified, c.moved ? 1 : 0);
+  }
 }
 
 }  // namespace

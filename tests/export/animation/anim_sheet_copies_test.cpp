@@ -134,14 +134,15 @@ TEST_F(AnimSheetCopies, TheFontPageRoundTripsItsFourParametersThroughARecord) {
   EXPECT_EQ(back.m_nSoftness, 40);
   EXPECT_EQ(back.m_nSmoothing, 120);
   EXPECT_EQ(back.m_bOff, 1);
-  // A file's values outside the page's ranges are shown within them.
+  // A file's values outside the page's ranges reach the page as they are: its edits show
+  // them within the ranges, and they come back unchanged unless the user sets them.
   record->m_param[260] = 9;
   record->m_param[261] = 0;
   record->m_param[267] = 301;
   AnimToFontPage(*record, back);
-  EXPECT_EQ(back.m_nEdge, kSheetMaxEdgeEmphasis);
-  EXPECT_EQ(back.m_nSoftness, kSheetMinFontSoftness);
-  EXPECT_EQ(back.m_nSmoothing, kSheetMaxFontSmoothing);
+  EXPECT_EQ(back.m_nEdge, 9);
+  EXPECT_EQ(back.m_nSoftness, 0);
+  EXPECT_EQ(back.m_nSmoothing, 301);
 }
 
 TEST_F(AnimSheetCopies, TheFilePagesFirstFillOfARunStartsAtTheDefaultFolderAndWaitsOfTen) {
@@ -244,25 +245,89 @@ TEST_F(AnimSheetCopies, AGrownFrameCountGivesTheNewFramesWaits) {
   EXPECT_EQ(sheet.save.m_waits[6], 0);
 }
 
-TEST_F(AnimSheetCopies, NumbersAFileBroughtAreShownWithinTheRangesThePagesAccept) {
+TEST_F(AnimSheetCopies, NumbersAFileBroughtOutsideThePagesRangesComeBackUnchanged) {
   auto record = std::make_unique<CCharDataFull>();
-  struct Case {
+  const struct {
     int param;
     int stored;
-    int shown;
-  } cases[] = {{kAnimFrames, 256, kSheetMaxFrames}, {kAnimSplitPercent, 500, 100}, {78, -3, 0},  {kAnimWaitMiddle, 99999, kSheetMaxWait},  {263, 2001, kSheetMaxEdgeDistance},
-               {265, 21, kSheetMaxSmoothing}};
-  for (const Case& c : cases) record->m_param[size_t(c.param)] = c.stored;
+  } cases[] = {{kAnimFrames, 256},    {kAnimFrames, 1},       {kAnimSplitPercent, 500}, {78, -3},
+               {kAnimWaitMiddle, 99999}, {263, 2001},          {265, 21},                {65, 5000},
+               {kAnimMarginX, -7},    {261, 2},               {267, 301},               {kAnimStyleChoice, 12}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.param);
+    record->m_param[size_t(c.param)] = c.stored;
+    record->m_bModified = 0;
+    CAniSheetValues sheet;
+    ASSERT_TRUE(LoadAnimSheetPage(*record, sheet, kAnimPageAll));
+    FitWaitsToFrames(sheet);  // as a confirm does
+    const ParamBlock before = record->m_param;
+    const auto waits = record->m_valueTable;
+    LoadAnimSettings(*record, sheet, kAnimPageAll);
+    LoadAnimSettings(*record, sheet, kAnimPageFont);
+    EXPECT_EQ(record->m_param[size_t(c.param)], c.stored);
+    EXPECT_EQ(record->m_param, before);
+    EXPECT_EQ(record->m_valueTable, waits);
+    EXPECT_EQ(record->m_bModified, 0);
+  }
+}
+
+// Several outputs read their own copy of a value the page shows once (from its first
+// place): a page left alone keeps copies that disagree; a value the page changes goes to
+// all of them.
+TEST_F(AnimSheetCopies, AValueKeptInSeveralPlacesGoesToThemAllOnlyOnceThePageChangesIt) {
+  const struct {
+    const char* name;
+    std::vector<int> places;
+    int CAniSaveValues::*field;
+    int set;
+  } cases[] = {
+      {"open the results", {kAnimOpenMng, kAnimOpenGif, kAnimOpenSwf}, &CAniSaveValues::m_bOpenResults, 1},
+      {"paper transparent", {kAnimMngTransparent, kAnimGifTransparent}, &CAniSaveValues::m_bTransparent, 1},
+      {"first wait", {kAnimWaitFirst, 132}, &CAniSaveValues::m_nWaitFirst, 77},
+      {"middle wait", {kAnimWaitMiddle, 131, kAnimAviWait}, &CAniSaveValues::m_nWaitMiddle, 77},
+      {"last wait", {kAnimWaitLast, 133}, &CAniSaveValues::m_nWaitLast, 77},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto record = std::make_unique<CCharDataFull>();
+    for (size_t i = 0; i < c.places.size(); ++i) record->m_param[size_t(c.places[i])] = int(i) % 2;
+    const ParamBlock before = record->m_param;
+    CAniSheetValues sheet;
+    LoadAnimSheetPage(*record, sheet, kAnimPageAll);
+    EXPECT_EQ(sheet.save.*c.field, 0) << "shown from the first place";
+    LoadAnimSettings(*record, sheet, kAnimPageSave);
+    EXPECT_EQ(record->m_param, before);
+    EXPECT_EQ(record->m_bModified, 0);
+
+    sheet.save.*c.field = c.set;
+    LoadAnimSettings(*record, sheet, kAnimPageSave);
+    for (int place : c.places) EXPECT_EQ(record->m_param[size_t(place)], c.set) << place;
+    EXPECT_EQ(record->m_bModified, 1);
+  }
+}
+
+// Code page 932 writes some characters with two codes: shown as text and left alone, a
+// name keeps the bytes the record has; typed anew, it is written in the usual code.
+TEST_F(AnimSheetCopies, ANameTheUserLeavesAloneKeepsTheRecordsBytes) {
+  auto record = std::make_unique<CCharDataFull>();
+  const std::string name = "\x87\x90";          // "≒" among the NEC specials
+  const std::string folder = "/tmp/\xED\x40";   // "纊" among the NEC-selected IBM extensions
+  record->m_text[kTextAnimationName] = name;
+  record->m_text[kTextFolder] = folder;
   CAniSheetValues sheet;
   LoadAnimSheetPage(*record, sheet, kAnimPageAll);
-  auto back = std::make_unique<CCharDataFull>();
-  LoadAnimSettings(*back, sheet, kAnimPageAll);
-  for (const Case& c : cases) {
-    EXPECT_EQ(back->m_param[size_t(c.param)], c.shown) << c.param;
-  }
-  record->m_param[kAnimFrames] = 1;
-  LoadAnimSheetPage(*record, sheet, kAnimPageMotion);
-  EXPECT_EQ(sheet.base.m_nFrames, kSheetMinFrames);
+  EXPECT_EQ(sheet.save.m_strBase, "≒");
+  EXPECT_EQ(sheet.save.m_strFolder, "/tmp/纊");
+  LoadAnimSettings(*record, sheet, kAnimPageAll);
+  EXPECT_EQ(record->m_text[kTextAnimationName], name);
+  EXPECT_EQ(record->m_text[kTextFolder], folder);
+  EXPECT_EQ(record->m_bModified, 0);
+
+  sheet.save.m_strBase = "≒≒";
+  LoadAnimSettings(*record, sheet, kAnimPageAll);
+  EXPECT_EQ(record->m_text[kTextAnimationName], "\x81\xe0\x81\xe0");
+  EXPECT_EQ(record->m_text[kTextFolder], folder);
+  EXPECT_EQ(record->m_bModified, 1);
 }
 
 TEST_F(AnimSheetCopies, NamesOutsideCodePage932AreFoundAndNeverStored) {
