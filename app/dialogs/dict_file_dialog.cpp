@@ -114,27 +114,29 @@ void CDictFileDlg::ReadTextFile(tmb::ui::DialogWindow& window) {
     return;
   }
   m_strPath = path;
+  m_form = tmb::UserTextFormOf(bytes);
   m_strText = tmb::UserTextToUtf8(bytes);
   window.form()->UpdateData(false);
   OnInitDialog(window);
   m_nAction = kActionRead;
 }
 
-bool CDictFileDlg::WriteTextFile(const std::string& path) {
-  const std::string bytes = tmb::Utf8ToSjisLossy(m_strText);
-  if (!tmb::SaveFileAtomically(std::filesystem::u8path(path), bytes.data(), bytes.size())) {
+void CDictFileDlg::WriteTextFile(const std::string& path) {
+  const tmb::UserTextFile file = tmb::EncodeUserText(m_strText, m_form);
+  if (!tmb::SaveFileAtomically(std::filesystem::u8path(path), file.bytes.data(), file.bytes.size())) {
     tmb::Beep();
     tmb::ShowMessage(kMsgFileError);
-    return false;
+    return;
   }
-  return true;
+  m_strPath = path;
+  m_form = file.form;
 }
 
 void CDictFileDlg::SaveText(bool overwrite) {
   std::string path = m_strPath;
   // Overwriting needs a file: without one it asks, as saving does.
   if ((!overwrite || path.empty()) && !tmb::Choosers().SaveFile(TextChoice(path), path)) return;
-  if (WriteTextFile(path)) m_strPath = path;
+  WriteTextFile(path);
 }
 
 void CDictFileDlg::Expand(tmb::ui::DialogWindow& window) {
