@@ -147,15 +147,11 @@ void CDictFileDlg::Expand(tmb::ui::DialogWindow& window) {
   CTmbView* view = nullptr;
   CEditedCharacter* doc = TargetDocument(view);
   if (!doc) return;
-  // The detail values chosen in this run are the ones the expansion uses; OK, which it
-  // ends with, keeps them in the document's settings, which a writing box shown in its
-  // place then takes.
-  ParamBlock& p = view->SettingsRecord()->m_param;
-  p[kDictScaleParam] = m_bFit;
-  p[kDictCentreParam] = m_bCentre;
-  p[kDictPercentParam] = m_nScale;
-  ShownCharacterFollowsDocument(view->m_nKind);
-  if (ExpandTextCharacters(*doc, text) != 1) return;
+  // The expansion places the characters as this run's detail values say; they become
+  // the document's only with the OK the expansion ends with, so that an expansion that
+  // fails and a キャンセル after it leave the document's values as they were.
+  const CDictPlacement placement{m_bFit != 0, m_bCentre != 0, m_nScale};
+  if (ExpandTextCharacters(*doc, text, placement) != 1) return;
   // The strokes written before are gone with the expansion: the redraw drops the ink
   // they were, and the expanded characters are no ink to be read again.
   const int w = m_nWindow ? 1 : 0;
@@ -213,8 +209,8 @@ int RunDictionaryDialog(CTmbView* view) {
   dlg.m_bFit = p[kDictScaleParam];
   dlg.m_bCentre = p[kDictCentreParam];
   dlg.m_nScale = p[kDictPercentParam];
-  // The file keeps the placement values: changed, they are the character's, for the
-  // question at the end, also where an expansion wrote them while the dialog was up.
+  // The file keeps the placement values: changed by OK, they are a change of the
+  // character, for the question at the end.
   const CKeptSettings before(*rec);
   const bool accepted = dlg.DoModal(theApp.mainWindow()) == tmb::ui::kIdOk;
   if (accepted) {

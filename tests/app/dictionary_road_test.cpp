@@ -1,8 +1,9 @@
 // The dictionary in the started program: the dictionary command on window A expands two
-// characters of a store into A's record, cell by cell, with the detail values stored back;
-// its frame shows at once, a registration that stores nothing and a text file that cannot
-// be read say so, and its text is saved over the file it came from; the font division and
-// the file options open their dialogs from the menus.
+// characters of a store into A's record, cell by cell, with the detail values stored back
+// on OK alone; its frame shows at once, a registration that stores nothing and a text file
+// that cannot be read say so, and its text is saved over the file it came from, or under a
+// new name, losing no character; the font division and the file options open their
+// dialogs from the menus.
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <fstream>
@@ -205,6 +206,59 @@ TEST_F(DictionaryPlacementAtExit, ACancelOrTheSameScaleAsksNothing) {
   SetTheScale("60", false);
   SetTheScale(scale, true);
   ASSERT_EQ(Scale(), scale);
+  ASSERT_TRUE(ChooseMenuItem(frame()->menuBar(), {"文件", "退出"}));
+  EXPECT_TRUE(messages.ids.empty());
+  EXPECT_FALSE(frame()->isVisible());
+}
+
+// 展開 that expands nothing keeps the dialog open, and キャンセル then leaves the placement
+// chosen in 詳細設定 as it was: the character keeps its values, and 文件 > 退出 asks
+// nothing. The expansion fails for characters the dictionary lacks (61625) and for a frame
+// without cells (a beep).
+TEST_F(DictionaryPlacementAtExit, AFailedExpansionThenCancelLeavesThePlacementAndAsksNothing) {
+  const struct {
+    const char* what;
+    bool noCells;  // the character's frame, of cells 0 pixels wide
+    std::vector<int> messages;
+  } cases[] = {
+      {"characters the dictionary lacks", false, {61625}},
+      {"a frame without cells", true, {}},
+  };
+  CCharDataFull& a = DocA().m_char;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.noCells) a.m_param[32] = 0;
+    const std::vector<int> placement{a.m_param[kDictScaleParam], a.m_param[kDictCentreParam],
+                                     a.m_param[kDictPercentParam]};
+    ASSERT_NE(placement[2], 60);
+    ASSERT_FALSE(GetDocumentOfKind(kKindDrawA)->IsModified());
+    messages.ids.clear();
+    messages.beeps = 0;
+    bool stayed = false;
+    dialogs.Then([&stayed](ui::DialogWindow& d) {
+      EXPECT_TRUE(ScriptedDialogs::Press(d, "詳細設定"));
+      qobject_cast<QPlainTextEdit*>(d.Control(CDictFileDlg::kTextEdit))->setPlainText(QStringLiteral("永"));
+      EXPECT_TRUE(ScriptedDialogs::Press(d, "展開: 実行"));
+      stayed = d.result() != QDialog::Accepted;
+      ScriptedDialogs::Click(d, ui::kIdCancel);
+      return ScriptedDialogs::Result(d);
+    });
+    // Every value of the placement other than the character's.
+    dialogs.Then([&placement](ui::DialogWindow& d) {
+      ScriptedDialogs::Check(d, 662, placement[0] == 0);
+      ScriptedDialogs::Check(d, 663, placement[1] == 0);
+      ScriptedDialogs::Type(d, 664, "60");
+      return ScriptedDialogs::PressOk(d);
+    });
+    ASSERT_TRUE(ChooseMenuItem(frame()->menuBar(), {"设置", "辞書"}));
+    EXPECT_TRUE(stayed);
+    EXPECT_EQ(messages.ids, c.messages);
+    EXPECT_EQ(messages.beeps, 1);
+    EXPECT_EQ((std::vector<int>{a.m_param[kDictScaleParam], a.m_param[kDictCentreParam], a.m_param[kDictPercentParam]}),
+              placement);
+    EXPECT_FALSE(GetDocumentOfKind(kKindDrawA)->IsModified());
+  }
+  messages.ids.clear();
   ASSERT_TRUE(ChooseMenuItem(frame()->menuBar(), {"文件", "退出"}));
   EXPECT_TRUE(messages.ids.empty());
   EXPECT_FALSE(frame()->isVisible());
