@@ -15,10 +15,11 @@ bool BeyondAscii(std::string_view bytes) {
   return std::ranges::any_of(bytes, [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
 }
 
-// text (lines ending in LF) as a file in form; nullopt when its encoding lacks a character.
-std::optional<std::string> Encode(const std::string& text, const UserTextForm& form) {
-  if (form.encoding == TextEncoding::kCodePage932) return Utf8ToSjis(text);
-  return form.marked ? std::string(kUtf8Mark) + text : text;
+// lines (their ends already the form's) as the bytes of a file in form; nullopt when code
+// page 932 lacks one of its characters.
+std::optional<std::string> Encode(const std::string& lines, const UserTextForm& form) {
+  if (form.encoding == TextEncoding::kCodePage932) return Utf8ToSjis(lines);
+  return form.marked ? std::string(kUtf8Mark) + lines : lines;
 }
 
 }  // namespace
