@@ -114,27 +114,29 @@ void CDictFileDlg::ReadTextFile(tmb::ui::DialogWindow& window) {
     return;
   }
   m_strPath = path;
+  m_form = tmb::UserTextFormOf(bytes);
   m_strText = tmb::UserTextToUtf8(bytes);
   window.form()->UpdateData(false);
   OnInitDialog(window);
   m_nAction = kActionRead;
 }
 
-bool CDictFileDlg::WriteTextFile(const std::string& path) {
-  const std::string bytes = tmb::Utf8ToSjisLossy(m_strText);
-  if (!tmb::SaveFileAtomically(std::filesystem::u8path(path), bytes.data(), bytes.size())) {
+void CDictFileDlg::WriteTextFile(const std::string& path) {
+  const tmb::UserTextFile file = tmb::EncodeUserText(m_strText, m_form);
+  if (!tmb::SaveFileAtomically(std::filesystem::u8path(path), file.bytes.data(), file.bytes.size())) {
     tmb::Beep();
     tmb::ShowMessage(kMsgFileError);
-    return false;
+    return;
   }
-  return true;
+  m_strPath = path;
+  m_form = file.form;
 }
 
 void CDictFileDlg::SaveText(bool overwrite) {
   std::string path = m_strPath;
   // Overwriting needs a file: without one it asks, as saving does.
   if ((!overwrite || path.empty()) && !tmb::Choosers().SaveFile(TextChoice(path), path)) return;
-  if (WriteTextFile(path)) m_strPath = path;
+  WriteTextFile(path);
 }
 
 void CDictFileDlg::Expand(tmb::ui::DialogWindow& window) {
@@ -145,15 +147,11 @@ void CDictFileDlg::Expand(tmb::ui::DialogWindow& window) {
   CTmbView* view = nullptr;
   CEditedCharacter* doc = TargetDocument(view);
   if (!doc) return;
-  // The detail values chosen in this run are the ones the expansion uses; OK, which it
-  // ends with, keeps them in the document's settings, which a writing box shown in its
-  // place then takes.
-  ParamBlock& p = view->SettingsRecord()->m_param;
-  p[kDictScaleParam] = m_bFit;
-  p[kDictCentreParam] = m_bCentre;
-  p[kDictPercentParam] = m_nScale;
-  ShownCharacterFollowsDocument(view->m_nKind);
-  if (ExpandTextCharacters(*doc, text) != 1) return;
+  // The expansion places the characters as this run's detail values say; they become
+  // the document's only with the OK the expansion ends with, so that an expansion that
+  // fails and a キャンセル after it leave the document's values as they were.
+  const CDictPlacement placement{m_bFit != 0, m_bCentre != 0, m_nScale};
+  if (ExpandTextCharacters(*doc, text, placement) != 1) return;
   // The strokes written before are gone with the expansion: the redraw drops the ink
   // they were, and the expanded characters are no ink to be read again.
   const int w = m_nWindow ? 1 : 0;
@@ -211,8 +209,8 @@ int RunDictionaryDialog(CTmbView* view) {
   dlg.m_bFit = p[kDictScaleParam];
   dlg.m_bCentre = p[kDictCentreParam];
   dlg.m_nScale = p[kDictPercentParam];
-  // The file keeps the placement values: changed, they are the character's, for the
-  // question at the end, also where an expansion wrote them while the dialog was up.
+  // The file keeps the placement values: changed by OK, they are a change of the
+  // character, for the question at the end.
   const CKeptSettings before(*rec);
   const bool accepted = dlg.DoModal(theApp.mainWindow()) == tmb::ui::kIdOk;
   if (accepted) {

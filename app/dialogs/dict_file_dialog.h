@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "platform/text/user_text.h"
 #include "platform/ui/dialog.h"
 
 class CEditedCharacter;
@@ -41,6 +42,9 @@ class CDictFileDlg : public tmb::ui::ModalDialog {
 
   std::string m_strText;  // 524, UTF-8
   std::string m_strPath;  // the text file read or saved last (UTF-8)
+  // The form of that file, which the text keeps wherever it is saved: a text typed into
+  // a new dialog goes to code page 932 where every character reads back from it.
+  tmb::UserTextForm m_form;
   int m_nWindow = 0;      // 0 window A, otherwise window B
   // The detail values: scale on, centring on, scale percent (m_param 300 to 302).
   int m_bFit = 0;
@@ -57,8 +61,10 @@ class CDictFileDlg : public tmb::ui::ModalDialog {
   // when the window is not open.
   CEditedCharacter* TargetDocument(CTmbView*& view) const;
   void ReadTextFile(tmb::ui::DialogWindow& window);
-  // Writes the text to path; false (after a message) when it could not.
-  bool WriteTextFile(const std::string& path);
+  // Writes the text to path in the text's form, or in UTF-8 where that form would not
+  // read back as the text, and path becomes the text's file; nothing changes (after a
+  // message) when it could not be written.
+  void WriteTextFile(const std::string& path);
   void SaveText(bool overwrite);
   void Expand(tmb::ui::DialogWindow& window);
   void Register();

@@ -57,9 +57,8 @@ int LayOutCells(CCharDataFull& rec) {
   return GridCells(rec);
 }
 
-// Moves and scales path so that it sits in cell: as large as fits with its proportions
-// kept, times percent / 100 when scaled; at the cell's top-left corner, or its middle.
-void FitIntoCell(CStrokePath& path, const tmb::Rect& cell, bool scaled, int percent, bool centred) {
+// Moves and scales path so that it sits in cell as placement says.
+void FitIntoCell(CStrokePath& path, const tmb::Rect& cell, const CDictPlacement& placement) {
   CFRect box;
   path.GetBounds(box);
   path.Translate(-box.left, -box.top);
@@ -73,10 +72,10 @@ void FitIntoCell(CStrokePath& path, const tmb::Rect& cell, bool scaled, int perc
   } else if (box.Height() > 0) {
     s = ratio.y;
   }
-  if (scaled) s = static_cast<float>(double(s) * std::clamp(percent, 1, kMaxPercent) / 100.0);
+  if (placement.scaled) s = static_cast<float>(double(s) * std::clamp(placement.percent, 1, kMaxPercent) / 100.0);
   path.Scale(s);
   float x = float(cell.left), y = float(cell.top);
-  if (centred) {
+  if (placement.centred) {
     x += (float(cell.Width()) - box.Width() * s) / 2;
     y += (float(cell.Height()) - box.Height() * s) / 2;
   }
@@ -133,7 +132,7 @@ int SplitTextCharacters(std::string_view text) {
   return gNameList.GetCount();
 }
 
-int ExpandTextCharacters(CEditedCharacter& doc, std::string_view text) {
+int ExpandTextCharacters(CEditedCharacter& doc, std::string_view text, const CDictPlacement& placement) {
   const int count = SplitTextCharacters(text);
   if (count == 0) return 0;
   CCharDataFull& rec = doc.m_char;
@@ -142,15 +141,12 @@ int ExpandTextCharacters(CEditedCharacter& doc, std::string_view text) {
     tmb::Beep();
     return 0;
   }
-  const bool scaled = rec.m_param[kDictScaleParam] != 0;
-  const bool centred = rec.m_param[kDictCentreParam] != 0;
-  const int percent = rec.m_param[kDictPercentParam];
   std::vector<std::unique_ptr<CStrokePath>> placed;
   int total = 0;
   for (int i = 0; i < std::min(count, cells); ++i) {
     auto path = std::make_unique<CStrokePath>(kMaxCharPoints);
     if (LoadTextCharacter(*path, gNameList.Entry(i).m_strName) != 1 || path->GetCount() == 0) continue;
-    FitIntoCell(*path, rec.m_cellGrid.CellRect(i), scaled, percent, centred);
+    FitIntoCell(*path, rec.m_cellGrid.CellRect(i), placement);
     total += path->GetCount();
     placed.push_back(std::move(path));
   }

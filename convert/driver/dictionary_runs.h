@@ -11,11 +11,21 @@ class CStrokePath;
 class CEditedCharacter;
 struct CNameEntry;
 
-// Parameters of the expansion: scale the characters (by p302 percent), centre them in
-// their cells.
+// The parameters a character keeps the placement of the expansion in: scale the
+// characters (by p302 percent), centre them in their cells.
 constexpr int kDictScaleParam = 300;
 constexpr int kDictCentreParam = 301;
 constexpr int kDictPercentParam = 302;
+
+// How the expansion places each character in its cell: as large as fits with its
+// proportions kept, times percent / 100 while scaled; at the cell's top-left corner, or
+// in its middle while centred.
+struct CDictPlacement {
+  bool scaled = false;
+  bool centred = false;
+  int percent = 100;
+};
+
 // Bytes of a text that are split into characters.
 constexpr int kDictTextLimit = 1024;
 
@@ -25,12 +35,11 @@ constexpr int kDictTextLimit = 1024;
 int SplitTextCharacters(std::string_view text);
 
 // Replaces the drawn strokes of doc by the characters of text, each the newest the text
-// store holds for it, fitted into the cell of its place in the record's guide grid
-// (scaled by p302 percent while p300 is on, centred while p301 is on). The undo copy is
-// taken first; a character the store lacks leaves its cell empty. 1 when done; 0, with
-// nothing changed, when text has no characters or the grid no cell (after a beep), or
-// when the store holds none of the characters (after a beep and a message).
-int ExpandTextCharacters(CEditedCharacter& doc, std::string_view text);
+// store holds for it, placed into the cell of its place in the record's guide grid. The
+// undo copy is taken first; a character the store lacks leaves its cell empty. 1 when
+// done; 0, with nothing changed, when text has no characters or the grid no cell (after
+// a beep), or when the store holds none of the characters (after a beep and a message).
+int ExpandTextCharacters(CEditedCharacter& doc, std::string_view text, const CDictPlacement& placement);
 
 // Stores the strokes written into the cells of the record's guide grid under the
 // characters of text, which become the entries of gNameList (entry i naming cell i), in

@@ -20,6 +20,27 @@ struct UserText {
 // beyond ASCII (even where they are valid code page 932 too); code page 932 otherwise.
 UserText RecogniseUserText(std::string_view bytes);
 
+// The form a user's text file is in, which a text read from it is written back in.
+struct UserTextForm {
+  TextEncoding encoding = TextEncoding::kCodePage932;
+  bool marked = false;  // UTF-8 after its byte order mark
+  bool crlf = false;    // lines end in CR LF
+};
+
+// The form of a file's bytes: its encoding as RecogniseUserText finds it, and CR LF line
+// ends when its first line ends so.
+UserTextForm UserTextFormOf(std::string_view bytes);
+
+struct UserTextFile {
+  UserTextForm form;  // the form the bytes are in
+  std::string bytes;
+};
+
+// A file holding text (UTF-8 as the user interface has it, lines ending in LF or CR LF),
+// in form where that reads back as text: code page 932 only when every character of text
+// reads back from it as itself, else UTF-8 (without the mark unless form has it).
+UserTextFile EncodeUserText(std::string_view text, const UserTextForm& form);
+
 // The file's text as UTF-8, for the user interface; bytes its encoding cannot read
 // become '?'.
 std::string UserTextToUtf8(std::string_view bytes);

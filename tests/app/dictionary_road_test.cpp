@@ -1,8 +1,9 @@
 // The dictionary in the started program: the dictionary command on window A expands two
-// characters of a store into A's record, cell by cell, with the detail values stored back;
-// its frame shows at once, a registration that stores nothing and a text file that cannot
-// be read say so, and its text is saved over the file it came from; the font division and
-// the file options open their dialogs from the menus.
+// characters of a store into A's record, cell by cell, with the detail values stored back
+// on OK alone; its frame shows at once, a registration that stores nothing and a text file
+// that cannot be read say so, and its text is saved over the file it came from, or under a
+// new name, losing no character; the font division and the file options open their
+// dialogs from the menus.
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <fstream>
@@ -25,6 +26,7 @@
 #include "support/read_only_folder.h"
 #include "support/recorded_character.h"
 #include "support/saved_files.h"
+#include "support/small_disk.h"
 #include "support/store_folder.h"
 #include "support/temp_dir.h"
 #include "support/text_file_forms.h"
@@ -204,6 +206,59 @@ TEST_F(DictionaryPlacementAtExit, ACancelOrTheSameScaleAsksNothing) {
   SetTheScale("60", false);
   SetTheScale(scale, true);
   ASSERT_EQ(Scale(), scale);
+  ASSERT_TRUE(ChooseMenuItem(frame()->menuBar(), {"文件", "退出"}));
+  EXPECT_TRUE(messages.ids.empty());
+  EXPECT_FALSE(frame()->isVisible());
+}
+
+// 展開 that expands nothing keeps the dialog open, and キャンセル then leaves the placement
+// chosen in 詳細設定 as it was: the character keeps its values, and 文件 > 退出 asks
+// nothing. The expansion fails for characters the dictionary lacks (61625) and for a frame
+// without cells (a beep).
+TEST_F(DictionaryPlacementAtExit, AFailedExpansionThenCancelLeavesThePlacementAndAsksNothing) {
+  const struct {
+    const char* what;
+    bool noCells;  // the character's frame, of cells 0 pixels wide
+    std::vector<int> messages;
+  } cases[] = {
+      {"characters the dictionary lacks", false, {61625}},
+      {"a frame without cells", true, {}},
+  };
+  CCharDataFull& a = DocA().m_char;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.noCells) a.m_param[32] = 0;
+    const std::vector<int> placement{a.m_param[kDictScaleParam], a.m_param[kDictCentreParam],
+                                     a.m_param[kDictPercentParam]};
+    ASSERT_NE(placement[2], 60);
+    ASSERT_FALSE(GetDocumentOfKind(kKindDrawA)->IsModified());
+    messages.ids.clear();
+    messages.beeps = 0;
+    bool stayed = false;
+    dialogs.Then([&stayed](ui::DialogWindow& d) {
+      EXPECT_TRUE(ScriptedDialogs::Press(d, "詳細設定"));
+      qobject_cast<QPlainTextEdit*>(d.Control(CDictFileDlg::kTextEdit))->setPlainText(QStringLiteral("永"));
+      EXPECT_TRUE(ScriptedDialogs::Press(d, "展開: 実行"));
+      stayed = d.result() != QDialog::Accepted;
+      ScriptedDialogs::Click(d, ui::kIdCancel);
+      return ScriptedDialogs::Result(d);
+    });
+    // Every value of the placement other than the character's.
+    dialogs.Then([&placement](ui::DialogWindow& d) {
+      ScriptedDialogs::Check(d, 662, placement[0] == 0);
+      ScriptedDialogs::Check(d, 663, placement[1] == 0);
+      ScriptedDialogs::Type(d, 664, "60");
+      return ScriptedDialogs::PressOk(d);
+    });
+    ASSERT_TRUE(ChooseMenuItem(frame()->menuBar(), {"设置", "辞書"}));
+    EXPECT_TRUE(stayed);
+    EXPECT_EQ(messages.ids, c.messages);
+    EXPECT_EQ(messages.beeps, 1);
+    EXPECT_EQ((std::vector<int>{a.m_param[kDictScaleParam], a.m_param[kDictCentreParam], a.m_param[kDictPercentParam]}),
+              placement);
+    EXPECT_FALSE(GetDocumentOfKind(kKindDrawA)->IsModified());
+  }
+  messages.ids.clear();
   ASSERT_TRUE(ChooseMenuItem(frame()->menuBar(), {"文件", "退出"}));
   EXPECT_TRUE(messages.ids.empty());
   EXPECT_FALSE(frame()->isVisible());
@@ -411,6 +466,110 @@ TEST_F(DictionaryRoad, ReadingATextFileThatCannotBeReadSaysSoAndKeepsTheText) {
     EXPECT_EQ(chooser.asked.size(), asked + 2) << "the open, then the overwrite's question";
     EXPECT_EQ(FilesUnder(dir.path()), before);
   }
+}
+
+// 保存 and 上書き保存 lose nothing of the text: a text read from a file is written in that
+// file's form (UTF-8 with or without its mark, code page 932, its line ends), also under
+// another name; a text typed into a new dialog in code page 932 while every character
+// reads back from it as itself, else in UTF-8. 読込 of the file saved shows the text as it
+// was saved, and no other file changes.
+struct SavedText {
+  const char* name;
+  std::optional<std::string> read;  // the file 読込 reads first
+  const char* typed;                // typed over the text read; null keeps it
+  const char* button;               // 保存 asks for a new name; 上書き保存 writes over the file read
+  std::string shown;                // the text the dialog shows before the save
+  std::string written;              // the bytes saved
+};
+
+void PrintTo(const SavedText& text, std::ostream* out) { *out << text.name; }
+
+class DictionarySave : public DictionaryRoad, public ::testing::WithParamInterface<SavedText> {};
+
+TEST_P(DictionarySave, LosesNoCharacterAndReadsBackAsSaved) {
+  const SavedText& c = GetParam();
+  const std::filesystem::path read = dir / "dict.txt", named = dir / "named.txt";
+  if (c.read) {
+    std::ofstream(read, std::ios::binary) << *c.read;
+    chooser.Next(read.string());
+  }
+  // Without a file read, 上書き保存 asks for a name as 保存 does.
+  const std::filesystem::path saved = c.read && std::string(c.button) == "上書き保存" ? read : named;
+  if (saved == named) chooser.Next(named.string());
+  chooser.Next(saved.string());
+  std::string shown, readBack;
+  dialogs.Then([&](ui::DialogWindow& d) {
+    auto* edit = qobject_cast<QPlainTextEdit*>(d.Control(CDictFileDlg::kTextEdit));
+    if (c.read) {
+      EXPECT_TRUE(ScriptedDialogs::Press(d, "読込"));
+    }
+    if (c.typed) edit->setPlainText(QString::fromUtf8(c.typed));
+    shown = edit->toPlainText().toStdString();
+    EXPECT_TRUE(ScriptedDialogs::Press(d, c.button));
+    edit->clear();
+    EXPECT_TRUE(ScriptedDialogs::Press(d, "読込"));
+    readBack = edit->toPlainText().toStdString();
+    ScriptedDialogs::Click(d, ui::kIdCancel);
+    return ScriptedDialogs::Result(d);
+  });
+  ASSERT_TRUE(ChooseMenuItem(frame()->menuBar(), {"设置", "辞書"}));
+  EXPECT_EQ(shown, c.shown);
+  EXPECT_EQ(readBack, c.shown);
+  FolderFiles expected{{saved, {c.written.begin(), c.written.end()}}};
+  if (c.read && saved != read) expected[read] = {c.read->begin(), c.read->end()};
+  EXPECT_EQ(FilesUnder(dir.path()), expected);
+  EXPECT_TRUE(messages.ids.empty());
+}
+
+const std::string kMark = "\xEF\xBB\xBF";
+const std::string kEiIchi = std::string(kEi) + kIchi;
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, DictionarySave,
+    ::testing::Values(
+        SavedText{"Utf8WithItsMarkWrittenBack", kMark + "书乐€😀月\n", nullptr, "上書き保存", "书乐€😀月\n",
+                  kMark + "书乐€😀月\n"},
+        SavedText{"PlainUtf8ListWrittenBack", "永\n一\n", nullptr, "上書き保存", "永\n一\n", "永\n一\n"},
+        SavedText{"Utf8SavedUnderAnotherName", "永一", nullptr, "保存", "永一", "永一"},
+        SavedText{"CodePage932WithCrLfWrittenBack", std::string(kEi) + "\r\n" + kIchi + "\r\n", nullptr,
+                  "上書き保存", "永\n一\n", std::string(kEi) + "\r\n" + kIchi + "\r\n"},
+        SavedText{"CodePage932WithCrLfALineTyped", std::string(kEi) + "\r\n" + kIchi + "\r\n", "永\n一\n永一\n",
+                  "上書き保存", "永\n一\n永一\n",
+                  std::string(kEi) + "\r\n" + kIchi + "\r\n" + kEi + kIchi + "\r\n"},
+        SavedText{"CodePage932WithACharacterItLacksTyped", kEiIchi, "永一😀", "上書き保存", "永一😀", "永一😀"},
+        SavedText{"TypedEveryCharacterInCodePage932", std::nullopt, "永一", "保存", "永一", kEiIchi},
+        SavedText{"TypedBeyondCodePage932", std::nullopt, "书月", "上書き保存", "书月", "书月"},
+        SavedText{"TypedCharactersCodePage932GivesBackAsOthers", std::nullopt, "〜¥", "保存", "〜¥", "〜¥"},
+        SavedText{"TypedKanaWhoseCodePage932BytesReadAsUtf8", std::nullopt, "ﾃｩ", "保存", "ﾃｩ", "ﾃｩ"}),
+    [](const ::testing::TestParamInfo<SavedText>& info) { return std::string(info.param.name); });
+
+// A save that cannot be completed (the disk takes too little) says so and leaves the
+// file it would have replaced as it was, with no other file beside it; the text stays and
+// is saved once the disk takes it.
+TEST_F(DictionaryRoad, ASaveThatCannotBeCompletedLeavesTheOldFile) {
+  const std::filesystem::path read = dir / "dict.txt";
+  std::ofstream(read, std::ios::binary) << kEiIchi;
+  chooser.Next(read.string());
+  const std::string text(3000, 'a');
+  std::vector<int> failedWith;
+  FolderFiles afterFailure;
+  dialogs.Then([&](ui::DialogWindow& d) {
+    EXPECT_TRUE(ScriptedDialogs::Press(d, "読込"));
+    qobject_cast<QPlainTextEdit*>(d.Control(CDictFileDlg::kTextEdit))->setPlainText(QString::fromStdString(text));
+    {
+      SmallDisk full(1024);
+      EXPECT_TRUE(ScriptedDialogs::Press(d, "上書き保存"));
+    }
+    failedWith = messages.ids;
+    afterFailure = FilesUnder(dir.path());
+    EXPECT_TRUE(ScriptedDialogs::Press(d, "上書き保存"));
+    ScriptedDialogs::Click(d, ui::kIdCancel);
+    return ScriptedDialogs::Result(d);
+  });
+  ASSERT_TRUE(ChooseMenuItem(frame()->menuBar(), {"设置", "辞書"}));
+  EXPECT_EQ(failedWith, std::vector<int>{62047});
+  EXPECT_EQ(afterFailure, (FolderFiles{{read, {kEiIchi.begin(), kEiIchi.end()}}}));
+  EXPECT_EQ(FilesUnder(dir.path()), (FolderFiles{{read, {text.begin(), text.end()}}}));
 }
 
 }  // namespace

@@ -60,9 +60,6 @@ class Expansion : public ::testing::Test {
     rec.m_param[33] = 200;
     rec.m_param[34] = 50;
     rec.m_param[35] = 50;
-    rec.m_param[kDictScaleParam] = 0;
-    rec.m_param[kDictCentreParam] = 0;
-    rec.m_param[kDictPercentParam] = 50;
     rec.m_nPoints = 2;
     rec.m_pPoints[0] = {7, 7};
     rec.m_pPoints[1] = {9, 9};
@@ -91,11 +88,13 @@ class Expansion : public ::testing::Test {
   ScopedStoreFolder folder;
   ScriptedMessages messages;
   std::unique_ptr<CTmbDoc> doc;
+  // Neither scaled nor centred unless a test says so.
+  CDictPlacement placement{false, false, 50};
 };
 
 TEST_F(Expansion, AnEmptyTextChangesNothingAndTakesNoUndoCopy) {
   for (std::string text : {std::string(), std::string(" \r\n") + kSpace}) {
-    EXPECT_EQ(ExpandTextCharacters(*doc, text), 0);
+    EXPECT_EQ(ExpandTextCharacters(*doc, text, placement), 0);
     EXPECT_EQ(Points(), (std::vector<Point>{{7, 7}, {9, 9}}));
     EXPECT_EQ(doc->m_bUndoValid, 0);
   }
@@ -105,7 +104,7 @@ TEST_F(Expansion, EachCharacterFillsItsCellAfterTheUndoCopyOfTheOldStrokes) {
   StoreCross(kEi, 100, 50);
   StoreCross(kIchi, 40, 80);
   doc->m_char.m_nOutlineDirty = 0;
-  EXPECT_EQ(ExpandTextCharacters(*doc, std::string(kEi) + kIchi), 1);
+  EXPECT_EQ(ExpandTextCharacters(*doc, std::string(kEi) + kIchi, placement), 1);
   const CCharDataFull& rec = doc->m_char;
   const Rect c0 = rec.m_cellGrid.CellRect(0);
   const Rect c1 = rec.m_cellGrid.CellRect(1);
@@ -126,23 +125,23 @@ TEST_F(Expansion, EachCharacterFillsItsCellAfterTheUndoCopyOfTheOldStrokes) {
 
 TEST_F(Expansion, TheScaleAndTheCentringOfTheDetailValuesApply) {
   StoreCross(kEi, 100, 50);
-  doc->m_char.m_param[kDictScaleParam] = 1;   // half the fitted size
-  doc->m_char.m_param[kDictCentreParam] = 1;
-  EXPECT_EQ(ExpandTextCharacters(*doc, kEi), 1);
+  placement.scaled = true;  // half the fitted size
+  placement.centred = true;
+  EXPECT_EQ(ExpandTextCharacters(*doc, kEi, placement), 1);
   // 100 x 50 fitted to 200 x 100, halved, in the middle of (250, 50)-(450, 250).
   EXPECT_EQ(Points(), (std::vector<Point>{{300, 150}, {400, 150}, {350, 125}, {350, 175}}));
 }
 
 TEST_F(Expansion, ACharacterTheStoreLacksLeavesItsCellEmpty) {
   StoreCross(kIchi, 40, 80);
-  EXPECT_EQ(ExpandTextCharacters(*doc, std::string(kEi) + kIchi), 1);
+  EXPECT_EQ(ExpandTextCharacters(*doc, std::string(kEi) + kIchi, placement), 1);
   ASSERT_EQ(doc->m_char.m_nPoints, 4);
   EXPECT_EQ(doc->m_char.m_pPoints[0], (Point{250, 350})) << "in the second cell";
 }
 
 TEST_F(Expansion, CharactersTheStoreLacksAllLeaveTheStrokesAndSaySo) {
   StoreCross(kIchi, 40, 80);
-  EXPECT_EQ(ExpandTextCharacters(*doc, std::string(kEi) + kEi), 0);
+  EXPECT_EQ(ExpandTextCharacters(*doc, std::string(kEi) + kEi, placement), 0);
   EXPECT_EQ(Points(), (std::vector<Point>{{7, 7}, {9, 9}}));
   EXPECT_EQ(doc->m_bUndoValid, 0);
   EXPECT_EQ(messages.ids, std::vector<int>{kMsgNotInDictionary});
@@ -155,7 +154,7 @@ TEST_F(Expansion, MorePointsThanARecordHoldsKeepWhatFitsAndTellTheUser) {
   CStrokePath big(9000);
   for (int i = 0; i < 9000; ++i) big.AppendPoint(i % 100, i / 100, i % 100 == 0 ? 1 : 0);
   ASSERT_EQ(SaveTextCharacter(big, kEi), 1);
-  EXPECT_EQ(ExpandTextCharacters(*doc, std::string(kEi) + kEi), 1);
+  EXPECT_EQ(ExpandTextCharacters(*doc, std::string(kEi) + kEi, placement), 1);
   EXPECT_EQ(doc->m_char.m_nPoints, kMaxCharPoints);
   EXPECT_EQ(messages.CountOf(kMsgCapacity), 1);
   EXPECT_EQ(doc->m_base[kBaseUndo].m_nPoints, 2) << "the strokes before are in the undo copy";
@@ -164,7 +163,7 @@ TEST_F(Expansion, MorePointsThanARecordHoldsKeepWhatFitsAndTellTheUser) {
 TEST_F(Expansion, AGridWithoutCellsExpandsNothing) {
   StoreCross(kEi, 100, 50);
   doc->m_char.m_param[32] = 0;
-  EXPECT_EQ(ExpandTextCharacters(*doc, kEi), 0);
+  EXPECT_EQ(ExpandTextCharacters(*doc, kEi, placement), 0);
   EXPECT_EQ(doc->m_char.m_nPoints, 2);
   EXPECT_EQ(messages.beeps, 1);
 }

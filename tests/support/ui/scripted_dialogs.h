@@ -47,6 +47,20 @@ class ScriptedDialogs final : public ui::DialogRunner {
     auto* button = qobject_cast<QAbstractButton*>(dialog.Control(id));
     if (button) button->click();
   }
+  // Clicks the button labelled label (UTF-8), as the user's click does; false when the
+  // dialog has no such button.
+  static bool Press(ui::DialogWindow& dialog, const char* label) {
+    for (QAbstractButton* button : dialog.findChildren<QAbstractButton*>()) {
+      if (button->text() != QString::fromUtf8(label)) continue;
+      button->click();
+      return true;
+    }
+    return false;
+  }
+  // The result the dialog ended with: kIdOk once accepted, else kIdCancel.
+  static int Result(const ui::DialogWindow& dialog) {
+    return dialog.result() == QDialog::Accepted ? ui::kIdOk : ui::kIdCancel;
+  }
   // Types text into edit id and leaves it, as the user's tab to the next control does.
   static void Enter(ui::DialogWindow& dialog, int id, const QString& text) {
     auto* edit = qobject_cast<QLineEdit*>(dialog.Control(id));
