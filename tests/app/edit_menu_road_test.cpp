@@ -203,6 +203,27 @@ TEST_F(EditMenuRoad, ErasingClearingOrUndoingOverAnOpenedCharacterIsAskedAboutAt
   }
 }
 
+// A layout confirmed as its dialog opened moves nothing: the one undo still takes back the
+// step before it, here the open into the empty window A, which belongs to no file.
+TEST_F(EditMenuRoad, ALayoutThatMovesNothingLeavesTheUndoToTheStepBeforeIt) {
+  const std::string path = (dir / "recorded.wdf").string();
+  ASSERT_TRUE(WriteRecordedCharacterFile(path));
+  StartShown();
+  chooser.Next(path);
+  ASSERT_TRUE(ChooseMenuItem(bar(), {"文件", "打开"}));
+  const std::vector<WdfPoint> opened = RecordPoints(RecordA());
+  ASSERT_EQ(opened.size(), size_t(kRecordedPoints));
+  dialogs.Then(ScriptedDialogs::PressOk);
+  ASSERT_TRUE(ChooseMenuItem(bar(), {"编辑", "框", "排列"}));
+  ASSERT_EQ(dialogs.shown.size(), 1u);
+  EXPECT_EQ(RecordPoints(RecordA()), opened);
+  EXPECT_FALSE(GetDocumentOfKind(kKindDrawA)->IsModified());
+  ASSERT_TRUE(ChooseMenuItem(bar(), {"编辑", "还原"}));
+  EXPECT_EQ(RecordA().m_nPoints, 0);
+  EXPECT_EQ(frame()->windowTitle().toStdString().find(".wdf"), std::string::npos);
+  EXPECT_FALSE(UndoOffered());
+}
+
 // 编辑 > 临时保存 > 读取 with no temporary save taken leaves the character as it is, its
 // strokes and its settings: there is nothing to go back to.
 TEST_F(EditMenuRoad, ReadingATemporarySaveNeverTakenKeepsTheCharacter) {
