@@ -264,6 +264,7 @@ struct Road {
   bool confirmsOnly = false;  // an open dialog offers the files confirms wrote
   WindowsFiles model;
   int mode = 0;  // the file choice of 文件 > 选项, as kModes names it
+  bool settingsOnly = false;  // and whether an open reads only the conversion values
   // Within a step: the answer to the question about a file without strokes (-1 none
   // asked, 0 変換表示, 1 設定, 2 cancelled), and whether the step meant to change nothing:
   // settings confirmed as they show (of the animation sheet, which writes its values into
@@ -418,10 +419,13 @@ class FileRoadWalk : public AppTest, public ::testing::WithParamInterface<int> {
         a->Note("file options: cancelled");
         return ui::kIdCancel;
       }
-      a->Note(std::string("file options: ") + kModes[mode]);
+      // Now and then only the conversion values are read.
+      const bool settingsOnly = a->Pick(5) == 0;
+      a->Note(std::string("file options: ") + kModes[mode] + (settingsOnly ? ", values only" : ""));
       ScriptedDialogs::Click(d, CFileSelectDlg::kModeRadio + mode);
+      ScriptedDialogs::Check(d, CFileSelectDlg::kSettingsOnlyCheck, settingsOnly);
       const int result = ScriptedDialogs::PressOk(d);
-      if (result == ui::kIdOk) road->mode = mode;
+      if (result == ui::kIdOk) road->mode = mode, road->settingsOnly = settingsOnly;
       return result;
     });
     // A file whose first part holds no strokes, opened over a character.
@@ -952,12 +956,12 @@ class FileRoadWalk : public AppTest, public ::testing::WithParamInterface<int> {
     w.undoAtNextStroke = false;
   }
   // path opened: each of its parts goes to the window the file choice names for it ("A->B"
-  // puts part A into window B), which keeps what it held for one undo; answered 変換表示,
-  // the question about a file without strokes leaves the characters where they are, and
-  // cancelled it reads nothing.
+  // puts part A into window B), which keeps what it held for one undo; reading only the
+  // conversion values, or answered 変換表示, the question about a file without strokes,
+  // leaves the characters where they are, and cancelled it reads nothing.
   void Opened(const fs::path& path) {
     if (road->settingsFileAnswer == 2) return;
-    const bool whole = road->settingsFileAnswer != 0;
+    const bool whole = !road->settingsOnly && road->settingsFileAnswer != 0;
     const std::string choice = kModes[road->mode];
     bool loaded = false;
     for (size_t at = choice.find("->"); at != std::string::npos; at = choice.find("->", at + 2)) {
