@@ -1,6 +1,7 @@
 // A character's undo set aside (the copy, its flags and, for a window's document, its
 // file) while a command runs, to be put back when the command did not, after all, change
-// the character: a load that did not reach the window, a layout that moved nothing.
+// the character: a load that did not reach the window, a layout that moved nothing, a
+// copy between the windows cancelled.
 #pragma once
 
 #include <cstdint>
