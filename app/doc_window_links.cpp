@@ -7,6 +7,7 @@
 #include "core/bitmap/palettes.h"
 #include "core/canvas/work_canvas.h"
 #include "core/record/param_block.h"
+#include "export/animation/anim_sheet_values.h"
 #include "export/picture/picture_read_message.h"
 #include "export/picture/picture_read_result.h"
 #include "imageedit/editor/background_pictures.h"
@@ -68,10 +69,12 @@ void CDocWindowLinks::RefreshAfterLoad(int kind) {
   if (CMainFrame* frame = theApp.mainFrame()) frame->UpdateMainTitle();
   if (CTmbDocument* doc = GetCharDocumentOfKind(kind)) doc->UpdateAllViews();
   if (CTmbView* view = CTmbView::ViewOfKind(kind)) view->RefreshAfterLoad();
-  // Both shape sheets show what the file brought.
+  // Both shape sheets and the animation sheet show what the file brought: a sheet left up
+  // would otherwise hand the values of the character it replaced to the file's.
   if (CMainFrame* frame = theApp.mainFrame()) {
     frame->LoadShapeSheetPage(-1, 1, CMainFrame::kSheetOfA);
     frame->LoadShapeSheetPage(-1, 1, CMainFrame::kSheetOfB);
+    frame->LoadAnimationSheetPage(kAnimPageAll, 1);
   }
 }
 

@@ -11,6 +11,7 @@
 #include "app/sheets/write_base_pages.h"
 #include "core/document/tmb_doc.h"
 #include "core/state/draw_state.h"
+#include "export/animation/anim_sheet_values.h"
 #include "resources/string_table.h"
 #include "views/live_stroke.h"
 #include "views/pre_view.h"
@@ -50,6 +51,8 @@ class CSheetLinks final : public StyleCommandWindows, public ShapeSheetWindows {
   }
   bool ApplySheetOf(int kind) override { return m_frame.ApplySheetInFront(kind); }
   bool ReloadSheetOf(int kind) override {
+    // The animation sheet shows the current window's values, which may be these.
+    m_frame.LoadAnimationSheetPage(kAnimPageAll, 1);
     return m_frame.LoadShapeSheetPage(-1, 1, kind == kKindDrawB ? CMainFrame::kSheetOfB : CMainFrame::kSheetOfA) == 1;
   }
   void HideSheets() override { m_frame.HideShapeSheet(); }

@@ -11,7 +11,8 @@ class ShapeSheetWindows {
   // go into that window's record (no redraw); whether they did.
   virtual bool ApplySheetOf(int /*kind*/) { return false; }
   // The sheet of drawing window kind, when shown, shows every page from its record
-  // again; whether it was shown.
+  // again, and the animation sheet those of the current window's; whether the shape
+  // sheet was shown.
   virtual bool ReloadSheetOf(int /*kind*/) { return false; }
   // The sheets of windows A and B are hidden.
   virtual void HideSheets() {}

@@ -268,13 +268,14 @@ class CTmbView : public tmb::ui::View, public COutlinePreviewView, public CPrint
   void OnPanelCaret(int pos);
 
   // ---- the framed layout and the move of the whole character (edit menu)
-  // Runs the layout dialog; on OK takes the undo copy, lays the framed parts out and
-  // redraws.
+  // Runs the layout dialog; on OK lays the framed parts out and redraws, the character
+  // before it kept for one undo when the layout changed it.
   void OnLayout();
   // Lays out the framed parts of the drawn record as dialog says (operation, edge, box and
   // dimension) with the pair (a, b), or with clear set takes the framed strokes out and
-  // empties the frames. The points keep their pressures and levels.
-  void ApplyLayout(const CLayoutDlg& dialog, int clear, int a, int b);
+  // empties the frames. The points keep their pressures and levels. False when nothing
+  // moved.
+  bool ApplyLayout(const CLayoutDlg& dialog, int clear, int a, int b);
   // Runs the move dialog; on OK moves every point of the drawn record and redraws.
   void OnMoveAll();
 

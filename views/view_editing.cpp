@@ -8,6 +8,7 @@
 #include "convert/driver/tablet_ink.h"
 #include "core/document/doc_windows.h"
 #include "core/file/char_block_convert.h"
+#include "core/document/kept_undo.h"
 #include "core/document/tmb_doc.h"
 #include "core/state/draw_state.h"
 #include "platform/ui/child_frame.h"
@@ -147,8 +148,13 @@ void CTmbView::CopyDataBetweenWindows(int direction) {
   CEditedCharacter* target = ShownCharacterOfKind(targetKind);
   CCharDataFull* rec = DrawnRecord();
   if (!target || !rec) return;
+  // The copy fills the target only on OK: a cancel leaves the undo to what came before.
+  const KeptUndo previous(*target);
   target->SaveUndoCopy();
-  if (rec->CopySettingsWithDialog(direction + 1, m_nKind != kKindDrawA) != 1) return;
+  if (rec->CopySettingsWithDialog(direction + 1, m_nKind != kKindDrawA) != 1) {
+    previous.PutBack(*target);
+    return;
+  }
   if (CTmbView* view = ViewOfKind(targetKind)) {
     auto* main = qobject_cast<tmb::ui::MainFrame*>(window());
     if (main && view->frame()) main->ActivateChildFrame(view->frame());

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "convert/presets/framed_layout.h"
+#include "core/document/kept_undo.h"
 #include "core/document/tmb_doc.h"
 #include "core/path/stroke_work.h"
 #include "platform/ui/dialog.h"
@@ -24,6 +25,8 @@ void CTmbView::OnLayout() {
   if (!shown) return;
   // Only OK applies: a cancelled dialog, or one that never opened, holds no new values.
   if (!tmb::ui::IsAccepted(gLayoutDlg.DoModal(this))) return;
+  // A layout that moves nothing leaves the undo to what came before it.
+  const KeptUndo previous(*shown);
   shown->SaveUndoCopy();
   int a = 0, b = 0;
   if (gLayoutDlg.m_nOperation == kLayoutMove) {
@@ -33,7 +36,7 @@ void CTmbView::OnLayout() {
     a = gLayoutDlg.m_nScaleX;
     b = gLayoutDlg.m_nScaleY;
   }
-  ApplyLayout(gLayoutDlg, 0, a, b);
+  if (!ApplyLayout(gLayoutDlg, 0, a, b)) previous.PutBack(*shown);
   RedrawInSteps(0);
 }
 
@@ -56,9 +59,9 @@ struct LaidOut {
 
 }  // namespace
 
-void CTmbView::ApplyLayout(const CLayoutDlg& dialog, int clear, int a, int b) {
+bool CTmbView::ApplyLayout(const CLayoutDlg& dialog, int clear, int a, int b) {
   CEditedCharacter* shown = ShownCharacter();
-  if (!shown) return;
+  if (!shown) return false;
   CCharDataFull& rec = shown->m_char;
   const LaidOut before(rec);
   auto path = std::make_unique<CStrokeWork>();
@@ -69,7 +72,9 @@ void CTmbView::ApplyLayout(const CLayoutDlg& dialog, int clear, int a, int b) {
   rec.m_nOutlineDirty = 1;
   // A layout that moved nothing (a move by 0, one frame aligned with itself) leaves
   // nothing to save.
-  if (LaidOut(rec) != before) rec.m_bModified = 1;
+  if (LaidOut(rec) == before) return false;
+  rec.m_bModified = 1;
+  return true;
 }
 
 void CTmbView::OnMoveAll() {

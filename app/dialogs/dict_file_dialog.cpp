@@ -139,9 +139,13 @@ void CDictFileDlg::SaveText(bool overwrite) {
   WriteTextFile(path);
 }
 
+std::string CDictFileDlg::StoreText() const {
+  return tmb::Utf8ToSjisLossy(m_strText, std::string_view(&kDictNoCharacter, 1));
+}
+
 void CDictFileDlg::Expand(tmb::ui::DialogWindow& window) {
   if (!window.form()->UpdateData(true)) return;
-  const std::string text = tmb::Utf8ToSjisLossy(m_strText);
+  const std::string text = StoreText();
   // An empty text expands nothing: the dialog stays for the user to type one.
   if (SplitTextCharacters(text) == 0) return;
   CTmbView* view = nullptr;
@@ -151,7 +155,7 @@ void CDictFileDlg::Expand(tmb::ui::DialogWindow& window) {
   // the document's only with the OK the expansion ends with, so that an expansion that
   // fails and a キャンセル after it leave the document's values as they were.
   const CDictPlacement placement{m_bFit != 0, m_bCentre != 0, m_nScale};
-  if (ExpandTextCharacters(*doc, text, placement) != 1) return;
+  if (ExpandTextCharacters(*doc, text, placement, m_strText) != 1) return;
   // The strokes written before are gone with the expansion: the redraw drops the ink
   // they were, and the expanded characters are no ink to be read again.
   const int w = m_nWindow ? 1 : 0;
@@ -170,7 +174,7 @@ void CDictFileDlg::Register() {
   CTmbView* view = nullptr;
   CEditedCharacter* doc = TargetDocument(view);
   if (!doc) return;
-  const int result = RegisterTextCharacters(doc->m_char, tmb::Utf8ToSjisLossy(m_strText));
+  const int result = RegisterTextCharacters(doc->m_char, StoreText());
   if (result == 0) tmb::Beep();
   if (result < 0) tmb::ShowMessage(kMsgFileError);
   view->RedrawInSteps(0);

@@ -60,6 +60,9 @@ class CDictFileDlg : public tmb::ui::ModalDialog {
   // The character the dialog's window shows, and its view in view; null (after a beep)
   // when the window is not open.
   CEditedCharacter* TargetDocument(CTmbView*& view) const;
+  // The text in code page 932, as the store names its characters; each character the
+  // code page lacks is kept as the runs' kDictNoCharacter, in its place.
+  std::string StoreText() const;
   void ReadTextFile(tmb::ui::DialogWindow& window);
   // Writes the text to path in the text's form, or in UTF-8 where that form would not
   // read back as the text, and path becomes the text's file; nothing changes (after a

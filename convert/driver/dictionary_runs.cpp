@@ -24,6 +24,16 @@ constexpr int kMsgNotInDictionary = 61625;
 
 bool IsSkipped(std::string_view c) { return c == " " || c == "\r" || c == "\n" || c == "\t" || c == "\x81\x40"; }
 
+bool IsNoCharacter(std::string_view c) { return c == std::string_view(&kDictNoCharacter, 1); }
+
+// The first characters of UTF-8 text within limit bytes.
+std::string_view Utf8Head(std::string_view text, size_t limit) {
+  if (text.size() <= limit) return text;
+  size_t end = limit;
+  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+  return text.substr(0, end);
+}
+
 // The characters of text within the limit, in order.
 std::vector<std::string_view> TextCharacters(std::string_view text) {
   text = text.substr(0, kDictTextLimit);
@@ -132,7 +142,8 @@ int SplitTextCharacters(std::string_view text) {
   return gNameList.GetCount();
 }
 
-int ExpandTextCharacters(CEditedCharacter& doc, std::string_view text, const CDictPlacement& placement) {
+int ExpandTextCharacters(CEditedCharacter& doc, std::string_view text, const CDictPlacement& placement,
+                         std::string_view shown) {
   const int count = SplitTextCharacters(text);
   if (count == 0) return 0;
   CCharDataFull& rec = doc.m_char;
@@ -144,6 +155,7 @@ int ExpandTextCharacters(CEditedCharacter& doc, std::string_view text, const CDi
   std::vector<std::unique_ptr<CStrokePath>> placed;
   int total = 0;
   for (int i = 0; i < std::min(count, cells); ++i) {
+    if (IsNoCharacter(gNameList.Entry(i).m_strName)) continue;
     auto path = std::make_unique<CStrokePath>(kMaxCharPoints);
     if (LoadTextCharacter(*path, gNameList.Entry(i).m_strName) != 1 || path->GetCount() == 0) continue;
     FitIntoCell(*path, rec.m_cellGrid.CellRect(i), placement);
@@ -154,7 +166,9 @@ int ExpandTextCharacters(CEditedCharacter& doc, std::string_view text, const CDi
   // told why nothing came.
   if (placed.empty()) {
     tmb::Beep();
-    tmb::ShowMessage(kMsgNotInDictionary, tmb::kMsgOk, {tmb::SjisToUtf8Lossy(text.substr(0, kDictTextLimit))});
+    tmb::ShowMessage(kMsgNotInDictionary, tmb::kMsgOk,
+                     {shown.empty() ? tmb::SjisToUtf8Lossy(text.substr(0, kDictTextLimit))
+                                    : std::string(Utf8Head(shown, kDictTextLimit))});
     return 0;
   }
   // An append needs room for one point more than it brings.
@@ -241,6 +255,7 @@ int RegisterTextCharacters(CCharDataFull& record, std::string_view text) {
   int stored = 0;
   for (int i = 0; i < gNameList.GetCount(); ++i) {
     const CNameEntry& entry = gNameList.Entry(i);
+    if (IsNoCharacter(entry.m_strName)) continue;
     int got = LoadDictionaryCharacter(path, record, entry);
     // One character written larger than the grid's cells leaves its own cell empty: the
     // one character of the text names everything written.

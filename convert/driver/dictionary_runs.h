@@ -29,6 +29,11 @@ struct CDictPlacement {
 // Bytes of a text that are split into characters.
 constexpr int kDictTextLimit = 1024;
 
+// In a text, the code page's substitute (ASCII SUB) stands for a character code page 932,
+// and so the text store, cannot hold: it keeps its place among the characters, so that
+// the others keep their cells, and is neither stored nor laid out.
+constexpr char kDictNoCharacter = '\x1A';
+
 // Empties gNameList and appends each character of the first kDictTextLimit bytes of text
 // (a two-byte character whole; line ends, blanks and full-width spaces skipped), first
 // making room for all of them. Returns the list's count.
@@ -38,8 +43,10 @@ int SplitTextCharacters(std::string_view text);
 // store holds for it, placed into the cell of its place in the record's guide grid. The
 // undo copy is taken first; a character the store lacks leaves its cell empty. 1 when
 // done; 0, with nothing changed, when text has no characters or the grid no cell (after
-// a beep), or when the store holds none of the characters (after a beep and a message).
-int ExpandTextCharacters(CEditedCharacter& doc, std::string_view text, const CDictPlacement& placement);
+// a beep), or when the store holds none of the characters (after a beep and a message
+// naming shown, the text as the user gave it in UTF-8, or text itself when it is empty).
+int ExpandTextCharacters(CEditedCharacter& doc, std::string_view text, const CDictPlacement& placement,
+                         std::string_view shown = {});
 
 // Stores the strokes written into the cells of the record's guide grid under the
 // characters of text, which become the entries of gNameList (entry i naming cell i), in

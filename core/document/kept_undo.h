@@ -1,5 +1,7 @@
-// A window's undo set aside (the copy, its flags and its file) while a load runs, to be
-// put back when the load did not, after all, reach the window.
+// A character's undo set aside (the copy, its flags and, for a window's document, its
+// file) while a command runs, to be put back when the command did not, after all, change
+// the character: a load that did not reach the window, a layout that moved nothing, a
+// copy between the windows cancelled.
 #pragma once
 
 #include <cstdint>
@@ -10,18 +12,18 @@
 
 class KeptUndo {
  public:
-  explicit KeptUndo(const CTmbDoc& doc)
+  explicit KeptUndo(const CEditedCharacter& shown)
       : copy_(std::make_unique<CCharData>()),
-        valid_(doc.m_bUndoValid),
-        atNextStroke_(doc.m_bUndoAtNextStroke),
-        origin_(doc.m_szUndoOrigin) {
-    copy_->CopyFrom(doc.m_base[kBaseUndo]);
+        valid_(shown.m_bUndoValid),
+        atNextStroke_(shown.m_bUndoAtNextStroke) {
+    copy_->CopyFrom(shown.m_base[kBaseUndo]);
+    if (const auto* doc = dynamic_cast<const CTmbDoc*>(&shown)) origin_ = doc->m_szUndoOrigin;
   }
-  void PutBack(CTmbDoc& doc) const {
-    doc.m_base[kBaseUndo].CopyFrom(*copy_);
-    doc.m_bUndoValid = valid_;
-    doc.m_bUndoAtNextStroke = atNextStroke_;
-    doc.m_szUndoOrigin = origin_;
+  void PutBack(CEditedCharacter& shown) const {
+    shown.m_base[kBaseUndo].CopyFrom(*copy_);
+    shown.m_bUndoValid = valid_;
+    shown.m_bUndoAtNextStroke = atNextStroke_;
+    if (auto* doc = dynamic_cast<CTmbDoc*>(&shown)) doc->m_szUndoOrigin = origin_;
   }
 
  private:

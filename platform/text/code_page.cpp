@@ -124,9 +124,11 @@ std::string SjisToUtf8Lossy(std::string_view sjis) {
   return c.Run(sjis.data(), sjis.size(), true, "?").value_or(std::string());
 }
 
-std::string Utf8ToSjisLossy(std::string_view utf8) {
+std::string Utf8ToSjisLossy(std::string_view utf8) { return Utf8ToSjisLossy(utf8, "?"); }
+
+std::string Utf8ToSjisLossy(std::string_view utf8, std::string_view replacement) {
   Converter c(kSjis, kUtf8);
-  return c.Run(utf8.data(), utf8.size(), true, "?", true).value_or(std::string());
+  return c.Run(utf8.data(), utf8.size(), true, replacement, true).value_or(std::string());
 }
 
 std::string Utf8Lossy(std::string_view utf8) {

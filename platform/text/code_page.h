@@ -26,6 +26,8 @@ std::optional<std::string> Utf16ToUtf8(std::u16string_view utf16);
 // Lenient forms for display and file names: undecodable bytes become '?'.
 std::string SjisToUtf8Lossy(std::string_view sjis);
 std::string Utf8ToSjisLossy(std::string_view utf8);
+// The same with replacement in the place of each character code page 932 lacks.
+std::string Utf8ToSjisLossy(std::string_view utf8, std::string_view replacement);
 // UTF-8 with each undecodable sequence as '?'.
 std::string Utf8Lossy(std::string_view utf8);
 

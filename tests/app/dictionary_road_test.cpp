@@ -270,25 +270,39 @@ TEST_F(DictionaryRoad, TheFontDivisionAndTheFileOptionsOpenTheirDialogs) {
   EXPECT_EQ(dialogs.shown, (std::vector<int>{312, 230}));
 }
 
+// 展開 of characters the dictionary does not hold keeps window A's character and says so,
+// naming them as typed: also a character code page 932 lacks, which the dictionary cannot
+// hold, while it holds a "?".
 TEST_F(DictionaryRoad, ExpandingCharactersTheDictionaryLacksKeepsWindowAAndSaysSo) {
+  CStrokePath question(10);
+  Fill(question, {{0, 0, 1}, {100, 0, 0}});
+  ASSERT_EQ(SaveTextCharacter(question, "?"), 1);
   CCharDataFull& a = DocA().m_char;
-  a.m_nPoints = 2;
-  a.m_pPoints[0] = {5, 5};
-  a.m_pPoints[1] = {6, 6};
-  a.m_pFlags[0] = 1;
-  a.m_pFlags[1] = 0;
-  bool stayed = false;
-  dialogs.Then([&stayed](ui::DialogWindow& d) {
-    qobject_cast<QPlainTextEdit*>(d.Control(524))->setPlainText(QStringLiteral("永"));
-    ScriptedDialogs::Click(d, 409);  // 展開: 実行
-    stayed = d.result() != QDialog::Accepted;
-    return ui::kIdCancel;
-  });
-  ASSERT_TRUE(ChooseMenuItem(frame()->menuBar(), {"设置", "辞書"}));
-  EXPECT_EQ(dialogs.shown, std::vector<int>{313});
-  EXPECT_TRUE(stayed) << "the dialog stays for another text";
-  EXPECT_EQ(a.m_nPoints, 2);
-  EXPECT_EQ(messages.ids, std::vector<int>{61625});
+  for (const char* typed : {"永", "书"}) {
+    SCOPED_TRACE(typed);
+    a.m_nPoints = 2;
+    a.m_pPoints[0] = {5, 5};
+    a.m_pPoints[1] = {6, 6};
+    a.m_pFlags[0] = 1;
+    a.m_pFlags[1] = 0;
+    messages.ids.clear();
+    messages.texts.clear();
+    dialogs.shown.clear();
+    bool stayed = false;
+    dialogs.Then([&stayed, typed](ui::DialogWindow& d) {
+      qobject_cast<QPlainTextEdit*>(d.Control(524))->setPlainText(QString::fromUtf8(typed));
+      ScriptedDialogs::Click(d, 409);  // 展開: 実行
+      stayed = d.result() != QDialog::Accepted;
+      return ui::kIdCancel;
+    });
+    ASSERT_TRUE(ChooseMenuItem(frame()->menuBar(), {"设置", "辞書"}));
+    EXPECT_EQ(dialogs.shown, std::vector<int>{313});
+    EXPECT_TRUE(stayed) << "the dialog stays for another text";
+    EXPECT_EQ(a.m_nPoints, 2);
+    EXPECT_EQ(messages.ids, std::vector<int>{61625});
+    ASSERT_EQ(messages.texts.size(), 1u);
+    EXPECT_NE(messages.texts[0].find(typed), std::string::npos) << messages.texts[0];
+  }
 }
 
 TEST_F(DictionaryRoad, ACharacterWrittenInTheWindowIsRegisteredUnderTheTypedTextAndExpandedBack) {
@@ -376,6 +390,10 @@ TEST_F(DictionaryRoad, ARegistrationThatStoresNothingSaysSo) {
       {"nothing written", "永", std::nullopt, false, 1, {}},
       {"written outside the text's cells", "永一", Point{300, 300}, false, 1, {}},
       {"a store that cannot be written", "永", Point{120, 60}, true, 0, {62047}},
+      // The store cannot hold a character code page 932 lacks: it is not stored as
+      // another, and the characters after it keep their cells.
+      {"a character code page 932 lacks", "书", Point{120, 60}, false, 1, {}},
+      {"written in the cell of a character code page 932 lacks", "书永", Point{120, 60}, false, 1, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

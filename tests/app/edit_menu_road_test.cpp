@@ -203,6 +203,45 @@ TEST_F(EditMenuRoad, ErasingClearingOrUndoingOverAnOpenedCharacterIsAskedAboutAt
   }
 }
 
+// An edit command that changes nothing leaves the one undo to the step before it, here
+// the open into the empty windows, which belong to no file: a layout confirmed as its
+// dialog opened, which moves nothing, and a copy between the windows cancelled.
+TEST_F(EditMenuRoad, AnEditThatChangesNothingLeavesTheUndoToTheStepBeforeIt) {
+  const std::string path = (dir / "recorded.wdf").string();
+  ASSERT_TRUE(WriteRecordedCharacterFile(path));
+  const struct {
+    const char* name;
+    std::vector<const char*> item;
+    bool confirmed;  // the dialog confirmed as it opened, else cancelled
+    int window;      // the window whose undo is taken back
+  } edits[] = {
+      {"排列 confirmed", {"编辑", "框", "排列"}, true, kKindDrawA},
+      {"A→B cancelled", {"编辑", "窗口间复制", "A→B"}, false, kKindDrawB},
+      {"B→A cancelled", {"编辑", "窗口间复制", "B→A"}, false, kKindDrawA},
+  };
+  for (const auto& edit : edits) {
+    SCOPED_TRACE(edit.name);
+    StartShown();
+    chooser.Next(path);
+    ASSERT_TRUE(ChooseMenuItem(bar(), {"文件", "打开"}));
+    const CCharDataFull& record = *GetCharDocumentOfKind(edit.window)->DrawnRecord();
+    const std::vector<WdfPoint> opened = RecordPoints(record);
+    dialogs.shown.clear();
+    if (edit.confirmed) dialogs.Then(ScriptedDialogs::PressOk);
+    ASSERT_TRUE(ChooseMenuItem(bar(), edit.item));
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(RecordPoints(record), opened);
+    EXPECT_FALSE(GetDocumentOfKind(edit.window)->IsModified());
+    ASSERT_TRUE(ChooseMenuItem(bar(), {"窗口", edit.window == kKindDrawA ? "书写窗口A" : "书写窗口B", "显示"}));
+    ASSERT_TRUE(ChooseMenuItem(bar(), {"编辑", "还原"}));
+    EXPECT_EQ(record.m_nPoints, 0);
+    EXPECT_EQ(frame()->windowTitle().toStdString().find(".wdf"), std::string::npos);
+    EXPECT_FALSE(UndoOffered());
+    TearDown();
+    SetUp();
+  }
+}
+
 // 编辑 > 临时保存 > 读取 with no temporary save taken leaves the character as it is, its
 // strokes and its settings: there is nothing to go back to.
 TEST_F(EditMenuRoad, ReadingATemporarySaveNeverTakenKeepsTheCharacter) {

@@ -6,22 +6,31 @@
 // read from files and the clipboard and clicked at random places, the dictionary (its
 // frame, registration and expansion) and the automatic registration from either window,
 // strokes written with the mouse in both windows (window A as it opens or small enough to
-// scroll), undo and the temporary save in either window, save, save as, clearing, and the
-// exit at the end, every question answered at random. After every step no character data
-// file holds strokes of another file's character, at every save the title names the file
-// the save writes, and no picture is written but by a confirm, under the character the
-// prompt showed or the name the user typed, never over another picture unless the user
-// chose to write over it, and beside or over a picture of the character the prompt named
-// exactly when the prompt said that character had one.
+// scroll), undo and the temporary save in either window, save, save as, clearing, another
+// program touching the current character data file or copying another file over it, a
+// settings sheet or dialog of the menus confirmed as it opened (a sheet perhaps left up
+// over later steps and confirmed as it then shows), and the exit at the end,
+// every question answered at random. After every step no character data file holds strokes
+// of another file's character, the title names a file exactly when a save would write it
+// without asking (known from the road: both windows' characters came from that file by an
+// open or a save, and nobody else has written it since), a step that changed nothing
+// leaves each window's modified mark as it was, and no picture is written but by a
+// confirm, under the character the prompt showed or the name the user typed, never over
+// another picture unless the user chose to write over it, and beside or over a picture of
+// the character the prompt named exactly when the prompt said that character had one.
 // A road that fails prints its steps with their answers and its seed; TMB_WALK_SEED=<seed>
 // runs that road alone and shows its steps.
+#include <QAbstractButton>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QScrollBar>
 #include <QTest>
 #include <algorithm>
+#include <array>
 #include <cctype>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -41,7 +50,12 @@
 #include "app/dialogs/file_select_dialog.h"
 #include "app/dialogs/settings_value_dialogs.h"
 #include "app/kind_lookup.h"
+#include "app/sheets/shape_sheet_tabs.h"
 #include "core/file/file_select.h"
+#include "export/animation/animation_params.h"
+#include "export/sheet/ani_p_sheet.h"
+#include "export/sheet/ani_page.h"
+#include "platform/ui/property_sheet.h"
 #include "support/char_file_fixture.h"
 #include "support/file_bytes.h"
 #include "support/manual_clock.h"
@@ -106,6 +120,37 @@ const char kClipboardList[] = "木月日";
 const char* const kDictionaryTexts[] = {"月", "日木", "一", "十", "月\n日"};
 const char* const kModes[] = {"A->A , B->B", "A->B , B->A", "A->A", "A->B", "B->B", "B->A"};
 constexpr char kBox[] = "the writing box";
+constexpr int kDetailDialog = 314;  // the dictionary's 詳細設定
+
+// Settings of the menus that the road confirms as they open: a dialog, or a sheet's tab
+// and the button that confirms it (in the current window, which the step clicks first).
+struct UnchangedSettings {
+  std::vector<const char*> item;
+  int tab = -1;     // the sheet's tab clicked; -1 the tab it opens on
+  int button = -1;  // the sheet's button; -1 for a dialog, confirmed with OK
+};
+const UnchangedSettings kUnchangedSettings[] = {
+    {{"文件", "输出选项"}},
+    {{"编辑", "框", "排列"}},
+    {{"编辑", "框", "全体移动"}},
+    {{"设置", "標準設定"}},
+    {{"设置", "画笔"}},
+    {{"设置", "参考线"}},
+    {{"设置", "字体"}},
+    {{"设置", "フォント分割"}},
+    {{"窗口", "设置窗口A", "显示"}, 0, ui::kIdOk},
+    {{"窗口", "设置窗口A", "显示"}, 1, ui::kIdOk},
+    {{"窗口", "设置窗口B", "显示"}, 0, ui::kIdOk},
+    {{"窗口", "设置窗口B", "显示"}, 2, ui::kIdOk},
+    {{"形状", "色彩"}, -1, ui::kIdOk},
+    {{"动画", "基本設定"}, -1, CAniPage::kOk},
+    {{"动画", "基本設定"}, -1, CAniPage::kConfirm},
+    {{"动画", "特殊動作"}, -1, CAniPage::kOk},
+    {{"动画", "ファイル"}, -1, CAniPage::kConfirm},
+    {{"动画", "ファイル拡張"}, -1, CAniPage::kOk},
+    {{"动画", "SWFオプション"}, -1, CAniPage::kConfirm},
+    {{"动画", "形状補正"}, -1, CAniPage::kOk},
+};
 
 // Stroke k of part `part` (0 or 1) of starting file `file`: a slant whose start, steps and
 // point count no other file's strokes share, and that no stroke written with the mouse
@@ -152,6 +197,42 @@ struct KnownFile {
   std::set<std::string> allowed;   // strokes it may hold besides its own file's
 };
 
+// The files behind the windows as the road knows them from what the user did: the file
+// each window's character came from by an open or a save ("" for none), and those of its
+// undo copy and its temporary save.
+struct WindowFiles {
+  std::string shown;
+  std::string undo;
+  bool undoHeld = false;
+  bool undoAtNextStroke = false;  // an open leaves the undo to the first stroke written
+  std::string kept;
+  bool keptHeld = false;
+};
+
+// A save writes a file without asking exactly when both windows' characters came from it,
+// it is the file last opened or saved whole, and nobody else has written it since.
+struct WindowsFiles {
+  std::array<WindowFiles, 2> windows;
+  std::string current;  // the character data file last opened or saved whole
+  bool asLeft = true;   // nobody else has written it since
+  std::string SavedWithoutAsking() const {
+    const bool theirs = std::all_of(windows.begin(), windows.end(),
+                                    [this](const WindowFiles& w) { return w.shown == current; });
+    return !current.empty() && asLeft && theirs ? current : std::string();
+  }
+};
+
+// What a window holds for the mark checks: its strokes and what its file keeps besides.
+struct RecordState {
+  explicit RecordState(const CCharData& record)
+      : points(RecordPoints(record)), params(record.m_param), texts(record.m_text), waits(record.m_valueTable) {}
+  std::vector<WdfPoint> points;
+  ParamBlock params;
+  std::array<std::string, kCharTextCount> texts;
+  std::array<int32_t, kValueTableSize> waits;
+  bool operator==(const RecordState&) const = default;
+};
+
 // Everything of one road: its numbers, folder, account and what it wrote.
 struct Road {
   explicit Road(int seed) : random(uint32_t(seed)) {}
@@ -181,6 +262,27 @@ struct Road {
   std::string typed;
   std::string titleBefore;  // the file the title named before the step
   bool confirmsOnly = false;  // an open dialog offers the files confirms wrote
+  WindowsFiles model;
+  int mode = 0;  // the file choice of 文件 > 选项, as kModes names it
+  bool settingsOnly = false;  // and whether an open reads only the conversion values
+  // Within a step: the answer to the question about a file without strokes (-1 none
+  // asked, 0 変換表示, 1 設定, 2 cancelled), and whether the step meant to change nothing:
+  // settings confirmed as they show (of the animation sheet, which writes its values into
+  // every window), another program's change, a cancel.
+  int settingsFileAnswer = -1;
+  bool savedWhole = false;  // a save wrote both windows' characters
+  bool changesNothing = false;
+  bool animationSheet = false;
+  // A sheet the road left up, to be confirmed as it shows at a later step, and the button
+  // that confirms it.
+  QPointer<ui::PropertySheet> sheetUp;
+  int sheetUpButton = -1;
+  bool sheetUpAnimation = false;
+  // The dictionary's step: whether it laid characters out, or changed the frame, the
+  // detail values or the store, and how it ended.
+  bool expanded = false;
+  bool dictionaryTouched = false;
+  bool dictionaryCancelled = false;
 };
 
 std::string NameOf(const fs::path& path) { return path.filename().string(); }
@@ -205,9 +307,17 @@ class FileRoadWalk : public AppTest, public ::testing::WithParamInterface<int> {
     fs::create_directories(folder);
     for (int f = 0; f < 3; ++f) {
       const fs::path path = folder / kStartFiles[f];
+      // Each file with a frame count of its own, which the animation sheet shows.
       ASSERT_TRUE(WriteCharacterFile(
-          path.string(), [f](CCharData& a) { SetPoints(a, PartOf(f, 0)); },
-          [f](CCharData& b) { SetPoints(b, PartOf(f, 1)); }));
+          path.string(),
+          [f](CCharData& a) {
+            SetPoints(a, PartOf(f, 0));
+            a.m_param[kAnimFrames] = 8 + 2 * f;
+          },
+          [f](CCharData& b) {
+            SetPoints(b, PartOf(f, 1));
+            b.m_param[kAnimFrames] = 8 + 2 * f;
+          }));
       for (int part = 0; part < 2; ++part) {
         for (int k = 0; k < 2; ++k) {
           road->slants[StrokesOf(Slant(f, part, k)).front()] = {
@@ -282,28 +392,46 @@ class FileRoadWalk : public AppTest, public ::testing::WithParamInterface<int> {
   // 文件 > 打开 of a character data file that a confirm wrote beside its picture.
   std::string OpenConfirmed() {
     road->confirmsOnly = true;
-    const bool offered = Choose({"文件", "打开"});
+    const std::string what = OpenFromMenu();
     road->confirmsOnly = false;
-    return std::string("文件 > 打开 (a confirm's file)") + (offered ? "" : " (not offered)");
+    return what + " (a confirm's file)";
+  }
+  // 文件 > 打开, the file dialog answered at random.
+  std::string OpenFromMenu() {
+    const int questions = road->answers->fileQuestions;
+    const bool offered = Choose({"文件", "打开"});
+    const std::string& path = road->answers->openedByName;
+    if (!path.empty()) {
+      Opened(path);
+    } else if (road->answers->fileQuestions > questions) {
+      road->changesNothing = true;
+    }
+    return std::string("文件 > 打开") + (offered ? "" : " (not offered)");
   }
   fs::path NewName() const { return folder / ("n" + std::to_string(road->newNames + 1) + ".wdf"); }
 
   // The dialogs of the road's commands, answered at random.
   void AnswerDialogs() {
     RoadAnswers* a = road->answers.get();
-    a->AnswerDialog(CFileSelectDlg().templateId(), [a](ui::DialogWindow& d) {
+    a->AnswerDialog(CFileSelectDlg().templateId(), [this, a](ui::DialogWindow& d) {
       const int mode = a->Pick(7);
       if (mode == 6) {
         a->Note("file options: cancelled");
         return ui::kIdCancel;
       }
-      a->Note(std::string("file options: ") + kModes[mode]);
+      // Now and then only the conversion values are read.
+      const bool settingsOnly = a->Pick(5) == 0;
+      a->Note(std::string("file options: ") + kModes[mode] + (settingsOnly ? ", values only" : ""));
       ScriptedDialogs::Click(d, CFileSelectDlg::kModeRadio + mode);
-      return ScriptedDialogs::PressOk(d);
+      ScriptedDialogs::Check(d, CFileSelectDlg::kSettingsOnlyCheck, settingsOnly);
+      const int result = ScriptedDialogs::PressOk(d);
+      if (result == ui::kIdOk) road->mode = mode, road->settingsOnly = settingsOnly;
+      return result;
     });
     // A file whose first part holds no strokes, opened over a character.
-    a->AnswerDialog(CSettingFileDlg().templateId(), [a](ui::DialogWindow& d) {
-      switch (a->Pick(3)) {
+    a->AnswerDialog(CSettingFileDlg().templateId(), [this, a](ui::DialogWindow& d) {
+      road->settingsFileAnswer = a->Pick(3);
+      switch (road->settingsFileAnswer) {
         case 0: a->Note("settings-only file: 変換表示"); return ScriptedDialogs::PressOk(d);
         case 1:
           a->Note("settings-only file: 設定");
@@ -353,32 +481,59 @@ class FileRoadWalk : public AppTest, public ::testing::WithParamInterface<int> {
         default: a->Note("list source: cancelled"); return ui::kIdCancel;
       }
     });
-    // The dictionary: perhaps its frame, a text, then registration, expansion, both or
-    // neither, and OK or Cancel unless the expansion ended it.
-    a->AnswerDialog(CDictFileDlg().templateId(), [a](ui::DialogWindow& d) {
+    // The dictionary: perhaps its frame, a text, perhaps its detail values, then
+    // registration, expansion, both or neither, and OK or Cancel unless the expansion
+    // ended it.
+    a->AnswerDialog(CDictFileDlg().templateId(), [this, a](ui::DialogWindow& d) {
       if (a->Pick(3) == 0) {
         a->Note("辞書: フレーム");
+        road->dictionaryTouched = true;
         ScriptedDialogs::Click(d, CDictFileDlg::kFrameButton);
       }
       const char* text = kDictionaryTexts[a->Pick(int(std::size(kDictionaryTexts)))];
       qobject_cast<QPlainTextEdit*>(d.Control(CDictFileDlg::kTextEdit))->setPlainText(QString::fromUtf8(text));
       a->Note(std::string("辞書: text ") + text);
+      if (a->Pick(3) == 0) {
+        a->Note("辞書: 詳細設定");
+        ScriptedDialogs::Click(d, CDictFileDlg::kDetailButton);
+      }
       const int act = a->Pick(4);
       if (act == 0 || act == 2) {
         a->Note("辞書: 登録");
+        road->dictionaryTouched = true;
         ScriptedDialogs::Click(d, CDictFileDlg::kRegisterButton);
       }
       if (act == 1 || act == 2) {
         a->Note("辞書: 展開");
         ScriptedDialogs::Click(d, CDictFileDlg::kExpandButton);
-        if (d.result() == QDialog::Accepted) return ui::kIdOk;
+        if (d.result() == QDialog::Accepted) {
+          road->expanded = true;
+          return ui::kIdOk;
+        }
       }
       if (a->Pick(2) == 0) {
         a->Note("辞書: OK");
+        road->dictionaryTouched = true;
         return ScriptedDialogs::PressOk(d);
       }
       a->Note("辞書: cancelled");
+      road->dictionaryCancelled = true;
       return ui::kIdCancel;
+    });
+    // The detail values of the run: scaled or not, centred or not, a scale.
+    a->AnswerDialog(kDetailDialog, [a](ui::DialogWindow& d) {
+      if (a->Pick(4) == 0) {
+        a->Note("詳細設定: cancelled");
+        return ui::kIdCancel;
+      }
+      const bool fit = a->Pick(2) == 0, centre = a->Pick(2) == 0;
+      const int scale = 20 + 10 * a->Pick(15);
+      a->Note(std::string("詳細設定: ") + (fit ? "fit" : "no fit") + (centre ? ", centred" : "") + ", scale " +
+              std::to_string(scale));
+      ScriptedDialogs::Check(d, 662, fit);
+      ScriptedDialogs::Check(d, 663, centre);
+      ScriptedDialogs::Type(d, 664, QString::number(scale));
+      return ScriptedDialogs::PressOk(d);
     });
     // The guide frame: square cells of a few sizes, a few places on the paper.
     a->AnswerDialog(CGuideLineDlg().templateId(), [a](ui::DialogWindow& d) {
@@ -411,13 +566,32 @@ class FileRoadWalk : public AppTest, public ::testing::WithParamInterface<int> {
     const std::string named = title.substr(dash + 3);
     return named.substr(0, named.find(" , "));
   }
+  // A click into the main window brings it forward from a sheet or another program, as
+  // the desktop does before the click arrives.
+  void BringForward() {
+    if (frame()->isActiveWindow()) return;
+    frame()->activateWindow();
+    QCoreApplication::processEvents();
+  }
   // A click on the title bar of drawing window kind, which brings it forward as current.
   void ClickWindow(int kind) {
     CFrame_View* f = FrameOfKind(kind);
     ASSERT_TRUE(f);
+    BringForward();
     ClickAt(f, TitleBarPart(*f, QStyle::SC_TitleBarLabel), false);
     QCoreApplication::processEvents();
-    EXPECT_EQ(gDrawState.ResolveKind(kKindCurrentDraw), kind) << "the click left another window current";
+    // A window in front already stays so; a sheet of the other window chosen from the menu
+    // made that window the current one: the user brings the other forward, then this one.
+    if (gDrawState.ResolveKind(kKindCurrentDraw) != kind) {
+      CFrame_View* other = FrameOfKind(kind == kKindDrawA ? kKindDrawB : kKindDrawA);
+      ASSERT_TRUE(other);
+      ClickAt(other, TitleBarPart(*other, QStyle::SC_TitleBarLabel), false);
+      ClickAt(f, TitleBarPart(*f, QStyle::SC_TitleBarLabel), false);
+      QCoreApplication::processEvents();
+    }
+    if (gDrawState.ResolveKind(kKindCurrentDraw) != kind) {
+      Fail(std::string("a click on the title of window ") + WindowName(kind) + " left the other window current");
+    }
   }
   // The pen of window kind's view, scrolled so that paper point p lies near its top left;
   // at() then places paper points in the window.
@@ -427,6 +601,7 @@ class FileRoadWalk : public AppTest, public ::testing::WithParamInterface<int> {
     QPoint at(int x, int y) const { return WindowPointOf(*view, {x, y}); }
   };
   PaperPen PenAt(int kind, int x, int y) {
+    BringForward();
     CTmbView* view = CTmbView::ViewOfKind(kind);
     const Point o = gDrawState.m_ptCanvasOrigin;
     view->area()->horizontalScrollBar()->setValue(std::max(0, x + o.x - 30));
@@ -453,8 +628,10 @@ class FileRoadWalk : public AppTest, public ::testing::WithParamInterface<int> {
     const std::string file = TitleFile();
     road->level[y] = {file, "stroke " + std::to_string(++road->strokes) + ", written under " +
                                 (file.empty() ? std::string("no file") : file)};
+    const bool box = ShowsBox(kind);
     PaperPen p = PenAt(kind, x, y);
     p.pen->Line(p.at(x, y), p.at(x + 110, y), 20);
+    if (!box) Written(kind);
     return std::string("stroke ") + std::to_string(road->strokes) + " written in " + (kind == kKindDrawA ? "A" : "B") +
            (besideBox ? " beside the writing box" : "") + " at y " + std::to_string(y);
   }
@@ -489,7 +666,10 @@ class FileRoadWalk : public AppTest, public ::testing::WithParamInterface<int> {
     QAction* chosen = recent[size_t(road->answers->Pick(int(recent.size())))];
     const std::string label = MenuLabel(chosen).toStdString();
     chosen->trigger();
-    return "文件 > " + label.substr(0, label.find("  ("));
+    // "1 name  (folder)"
+    const size_t open = label.find("  (");
+    Opened(fs::path(label.substr(open + 3, label.size() - open - 4)) / label.substr(2, open - 2));
+    return "文件 > " + label.substr(0, open);
   }
   static const char* WindowName(int kind) { return kind == kKindDrawA ? "A" : "B"; }
   // A menu command in drawing window kind, clicked first.
@@ -594,7 +774,12 @@ class FileRoadWalk : public AppTest, public ::testing::WithParamInterface<int> {
     const Characters before = CharactersNow();
     const bool box = kind == kKindDrawA && ModeOn();
     const std::string file = box ? std::string(kBox) : TitleFile();
+    const bool showsBox = ShowsBox(kind);
     const std::string what = InWindow(kind, {"设置", "辞書"}, "设置 > 辞書");
+    if (road->expanded && !showsBox) KeptForUndo(kind);
+    // Cancelled with no frame, registration or expansion, it changed nothing, also not the
+    // detail values the run was given.
+    road->changesNothing = road->dictionaryCancelled && !road->dictionaryTouched && !road->expanded;
     const Characters after = CharactersNow();
     const struct {
       const char* name;
@@ -622,6 +807,7 @@ class FileRoadWalk : public AppTest, public ::testing::WithParamInterface<int> {
   std::string AutoRegistration(int kind) {
     const Characters before = CharactersNow();
     const std::string what = InWindow(kind, {"设置", "自動登録"}, "设置 > 自動登録");
+    road->changesNothing = true;
     const Characters after = CharactersNow();
     if (before.a != after.a || before.b != after.b || before.box != after.box) {
       Fail(std::string("自動登録 in ") + WindowName(kind) + " changed the strokes of a character");
@@ -640,15 +826,18 @@ class FileRoadWalk : public AppTest, public ::testing::WithParamInterface<int> {
     const bool listed = !Panel().m_entries.empty();
     const int weights[] = {8, recent ? 5 : 0, 4, on ? 2 : 10, 12, 6, on ? 10 : 0, on ? 5 : 0, 6, 4, 4, 7, 4,
                            on ? (listed ? 2 : 8) : 0, on ? 6 : 0, on ? 2 : 0, on ? 5 : 2, on ? 3 : 0,
-                           ConfirmsWritten() ? 4 : 0, 3};
+                           ConfirmsWritten() ? 4 : 0, 3, 4, 5, road->sheetUp ? 6 : 0};
     int total = 0;
     for (int w : weights) total += w;
     int k = a.Pick(total), step = 0;
     while (k >= weights[step]) k -= weights[step++];
+    const bool box = ShowsBox(window);
     switch (step) {
-      case 0: return Choose({"文件", "打开"}) ? "文件 > 打开" : "文件 > 打开 (not offered)";
+      case 0: return OpenFromMenu();
       case 1: return OpenRecent();
-      case 2: return Choose({"文件", "选项"}) ? "文件 > 选项" : "文件 > 选项 (not offered)";
+      case 2:
+        road->changesNothing = true;
+        return Choose({"文件", "选项"}) ? "文件 > 选项" : "文件 > 选项 (not offered)";
       case 3: {
         const bool was = ModeOn();
         Choose({"编辑", "手書き文字登録"});
@@ -660,19 +849,56 @@ class FileRoadWalk : public AppTest, public ::testing::WithParamInterface<int> {
       case 5: return WriteLevel(kKindDrawB, false);
       case 6: return Confirm();
       case 7: PressPanelButton(kOptionsButton); return "ｵﾌﾟｼｮﾝ";
-      case 8: return InWindow(window, {"编辑", "还原"}, "编辑 > 还原");
-      case 9: return InWindow(window, {"编辑", "临时保存", "保存"}, "编辑 > 临时保存 > 保存");
-      case 10: return InWindow(window, {"编辑", "临时保存", "读取"}, "编辑 > 临时保存 > 读取");
+      case 8: {
+        const std::string what = InWindow(window, {"编辑", "还原"}, "编辑 > 还原");
+        if (WindowFiles& w = FilesOf(window); !box && w.undoHeld) {
+          w.shown = w.undo;
+          w.undoHeld = false;
+        }
+        return what;
+      }
+      case 9: {
+        const std::string what = InWindow(window, {"编辑", "临时保存", "保存"}, "编辑 > 临时保存 > 保存");
+        // The box's character is of no file.
+        FilesOf(window).kept = box ? std::string() : FilesOf(window).shown;
+        FilesOf(window).keptHeld = true;
+        return what;
+      }
+      case 10: {
+        const std::string what = InWindow(window, {"编辑", "临时保存", "读取"}, "编辑 > 临时保存 > 读取");
+        if (WindowFiles& w = FilesOf(window); !box && w.keptHeld) w.shown = w.kept;
+        return what;
+      }
       case 11: return Save();
-      case 12: return Choose({"文件", "另存为"}) ? "文件 > 另存为" : "文件 > 另存为 (not offered)";
+      case 12: return SaveAs();
       case 13: PressPanelButton(kTextButton); return "ﾃｷｽﾄ読込 (prompt: " + Shown(PromptCharacter()) + ")";
       case 14: return ClickList();
       case 15: PressPanelButton(kNextButton); return "次へ (prompt: " + Shown(PromptCharacter()) + ")";
       case 16: return Dictionary(window);
       case 17: return AutoRegistration(window);
       case 18: return OpenConfirmed();
-      default: return InWindow(window, {"编辑", "清除", "全部"}, "编辑 > 清除 > 全部");
+      case 19: {
+        const std::string what = InWindow(window, {"编辑", "清除", "全部"}, "编辑 > 清除 > 全部");
+        if (!box) KeptForUndo(window);
+        return what;
+      }
+      case 20: return ChangeFromOutside();
+      case 21: return ConfirmUnchanged(window);
+      default: return ConfirmSheetLeftUp();
     }
+  }
+
+  // 文件 > 另存为: the windows' characters become those of the file named.
+  std::string SaveAs() {
+    const int questions = road->answers->fileQuestions;
+    const bool offered = Choose({"文件", "另存为"});
+    const std::string& path = road->answers->savedByName;
+    if (!path.empty() && fs::exists(path)) {
+      Saved(path);
+    } else if (road->answers->fileQuestions > questions) {
+      road->changesNothing = true;
+    }
+    return offered ? "文件 > 另存为" : "文件 > 另存为 (not offered)";
   }
 
   // 文件 > 保存: the title named the file it writes, and it asks no name for it; a title
@@ -698,6 +924,14 @@ class FileRoadWalk : public AppTest, public ::testing::WithParamInterface<int> {
     }
     if (!named.empty() && !offered) Fail("the title names " + named + ", but 保存 is not offered");
     if (!named.empty() && asked) Fail("the title names " + named + ", but 保存 asked for a name");
+    const std::string known = road->model.SavedWithoutAsking();
+    if (!road->answers->savedByName.empty() && fs::exists(road->answers->savedByName)) {
+      Saved(road->answers->savedByName);
+    } else if (offered && !asked && !known.empty()) {
+      Saved(known);
+    } else if (asked) {
+      road->changesNothing = true;
+    }
     return what;
   }
 
@@ -706,6 +940,163 @@ class FileRoadWalk : public AppTest, public ::testing::WithParamInterface<int> {
     road->seen = ModeOn() ? SeenInThePrompt() : "";
     Choose({"文件", "退出"});
     return std::string("文件 > 退出") + (frame()->isVisible() ? " (the program stays)" : " (the program ended)");
+  }
+
+  // ---- the files behind the windows
+
+  static size_t WindowIndex(int kind) { return kind == kKindDrawB ? 1 : 0; }
+  WindowFiles& FilesOf(int kind) { return road->model.windows[WindowIndex(kind)]; }
+  // Window kind shows the registration's writing box in place of its own character.
+  static bool ShowsBox(int kind) { return kind == kKindDrawA && ModeOn() && Panel().m_pBox; }
+  // What window kind holds is kept for one undo.
+  void KeptForUndo(int kind) {
+    WindowFiles& w = FilesOf(kind);
+    w.undo = w.shown;
+    w.undoHeld = true;
+    w.undoAtNextStroke = false;
+  }
+  // path opened: each of its parts goes to the window the file choice names for it ("A->B"
+  // puts part A into window B), which keeps what it held for one undo; reading only the
+  // conversion values, or answered 変換表示, the question about a file without strokes,
+  // leaves the characters where they are, and cancelled it reads nothing.
+  void Opened(const fs::path& path) {
+    if (road->settingsFileAnswer == 2) return;
+    const bool whole = !road->settingsOnly && road->settingsFileAnswer != 0;
+    const std::string choice = kModes[road->mode];
+    bool loaded = false;
+    for (size_t at = choice.find("->"); at != std::string::npos; at = choice.find("->", at + 2)) {
+      if (!PointsOfPart(path, choice[at - 1] == 'A' ? 1 : 2)) continue;
+      WindowFiles& w = road->model.windows[choice[at + 2] == 'A' ? 0 : 1];
+      w.undo = w.shown;
+      w.undoHeld = true;
+      w.undoAtNextStroke = true;
+      if (whole) w.shown = path.string();
+      loaded = true;
+    }
+    if (loaded && whole) {
+      road->model.current = path.string();
+      road->model.asLeft = true;
+    }
+  }
+  // Both windows' characters were saved as path.
+  void Saved(const std::string& path) {
+    for (WindowFiles& w : road->model.windows) w.shown = path;
+    road->model.current = path;
+    road->model.asLeft = true;
+    road->savedWhole = true;
+  }
+  // A stroke written in window kind's own character: the first after an open takes the
+  // undo copy.
+  void Written(int kind) {
+    if (FilesOf(kind).undoAtNextStroke) KeptForUndo(kind);
+  }
+
+  // Another program changes a character data file of the road (the current one more often
+  // than not): it touches it, or copies another file of the road over it. The user then
+  // comes back to the program, which looks at the file again.
+  std::string ChangeFromOutside() {
+    std::vector<fs::path> others;
+    for (const auto& [path, file] : road->files) others.push_back(path);
+    const fs::path current = road->model.current;
+    const bool ofRoad = road->files.count(current) != 0;
+    const fs::path target =
+        ofRoad && road->answers->Pick(4) != 0 ? current : others[size_t(road->answers->Pick(int(others.size())))];
+    std::vector<fs::path> sources;
+    for (const fs::path& p : others) {
+      if (road->files[p].bytes != road->files[target].bytes) sources.push_back(p);
+    }
+    QWidget otherProgram;
+    otherProgram.setWindowTitle(QStringLiteral("another program"));
+    otherProgram.show();
+    otherProgram.activateWindow();
+    std::string what;
+    if (sources.empty() || road->answers->Pick(2) == 0) {
+      fs::last_write_time(target, fs::last_write_time(target) + std::chrono::seconds(2));
+      what = NameOf(target) + " touched by another program";
+    } else {
+      const fs::path source = sources[size_t(road->answers->Pick(int(sources.size())))];
+      fs::copy_file(source, target, fs::copy_options::overwrite_existing);
+      what = NameOf(source) + " copied over " + NameOf(target) + " by another program";
+      // The file holds the other's strokes now, as the user put them there.
+      KnownFile& file = road->files[target];
+      file.bytes = FileBytes(target);
+      file.allowed.insert(road->files[source].allowed.begin(), road->files[source].allowed.end());
+      if (const auto origins = OriginsIn(target)) {
+        for (const std::vector<Origin>& stroke : *origins) {
+          for (const Origin& o : stroke) file.allowed.insert(o.name);
+        }
+      }
+    }
+    if (target == current) road->model.asLeft = false;
+    if (road->pictureFiles.count(target)) road->pictureFiles[target] = FileBytes(target);
+    otherProgram.hide();
+    frame()->activateWindow();
+    QCoreApplication::processEvents();
+    road->changesNothing = true;
+    return what;
+  }
+
+  // A settings dialog or sheet of the menus confirmed as it opened, in window kind.
+  std::string ConfirmUnchanged(int kind) {
+    const UnchangedSettings& c = kUnchangedSettings[size_t(road->answers->Pick(int(std::size(kUnchangedSettings))))];
+    std::string label;
+    for (const char* part : c.item) label += std::string(label.empty() ? "" : " > ") + part;
+    ClickWindow(kind);
+    road->changesNothing = true;
+    road->animationSheet = std::string(c.item.front()) == "动画";
+    const std::string what = std::string(WindowName(kind)) + ": " + label;
+    if (c.button < 0) {
+      bool chosen = false, shown = false;
+      {
+        ScriptedDialogs confirm;
+        confirm.Then(ScriptedDialogs::PressOk);
+        chosen = ChooseMenuItem(bar(), c.item);
+        shown = !confirm.shown.empty();
+      }
+      ui::SetDialogRunner(road->answers.get());
+      return what + (chosen ? (shown ? ", OK as it opened" : " (no dialog)") : " (not offered)");
+    }
+    if (!ChooseMenuItem(bar(), c.item)) return what + " (not offered)";
+    ui::PropertySheet* sheet = SheetOf(c);
+    if (!sheet || !sheet->window()->isVisible()) return what + " (no sheet)";
+    if (c.tab >= 0 && !ClickTab(*sheet->window(), c.tab)) return what + " (no such tab)";
+    const std::string tab = c.tab >= 0 ? ", tab " + std::to_string(c.tab) : std::string();
+    if (road->answers->Pick(3) == 0) {
+      road->sheetUp = sheet;
+      road->sheetUpButton = c.button;
+      road->sheetUpAnimation = road->animationSheet;
+      return what + tab + ", left up";
+    }
+    return what + tab + ", " + ClickSheetButton(*sheet, c.button) + " as it opened";
+  }
+  // The sheet c shows: the animation sheet, or the shape sheet of the window it names
+  // (形状 > 色彩: the current window's).
+  ui::PropertySheet* SheetOf(const UnchangedSettings& c) const {
+    if (std::string(c.item.front()) == "动画") return frame()->AnimationSheet();
+    const std::string window = c.item.size() > 1 ? c.item[1] : "";
+    const int kind = window == "设置窗口A"   ? kKindDrawA
+                     : window == "设置窗口B" ? kKindDrawB
+                                             : gDrawState.ResolveKind(kKindCurrentDraw);
+    CShapePropSheetFrame* sheetFrame = ShapeSheetFrame(kind);
+    return sheetFrame ? sheetFrame->m_pSheet : nullptr;
+  }
+  // Clicks button of sheet's page in front; its label, or why there was none to click.
+  static std::string ClickSheetButton(ui::PropertySheet& sheet, int id) {
+    ui::PropertyPage* page = sheet.Page(sheet.ActiveIndex());
+    auto* button = page ? qobject_cast<QAbstractButton*>(page->Control(id)) : nullptr;
+    if (!button || !button->isVisible() || !button->isEnabled()) return "(no button)";
+    const std::string text = button->text().toStdString();
+    button->click();
+    return text;
+  }
+  // The sheet left up, confirmed as it now shows.
+  std::string ConfirmSheetLeftUp() {
+    QPointer<ui::PropertySheet> sheet = road->sheetUp;
+    road->sheetUp.clear();
+    if (!sheet || !sheet->window()->isVisible()) return "the sheet left up is no longer up";
+    road->changesNothing = true;
+    road->animationSheet = road->sheetUpAnimation;
+    return "the sheet left up: " + ClickSheetButton(*sheet, road->sheetUpButton) + " as it shows";
   }
 
   // ---- the checks
@@ -843,6 +1234,49 @@ class FileRoadWalk : public AppTest, public ::testing::WithParamInterface<int> {
     }
   }
 
+  // The title names the file a save would write without asking, and no file when the
+  // save would ask for a name.
+  void CheckTitle() {
+    const std::string known = NameOf(road->model.SavedWithoutAsking());
+    const std::string named = TitleFile();
+    if (named == known) return;
+    Fail("the title names " + Shown(named) + ", but a save would " +
+         (known.empty() ? std::string("ask for a name") : "write " + known + " without asking"));
+  }
+
+  // Each window's modified mark and what it holds.
+  struct Marks {
+    std::array<bool, 2> modified;
+    std::vector<RecordState> records;
+  };
+  static Marks MarksNow() {
+    Marks m{};
+    for (int kind : {kKindDrawA, kKindDrawB}) {
+      CTmbDocument* doc = GetCharDocumentOfKind(kind);
+      m.modified[WindowIndex(kind)] = doc->IsModified();
+      m.records.emplace_back(*doc->DrawnRecord());
+    }
+    return m;
+  }
+  // A step that meant to change nothing changed no window's character or settings (but
+  // the animation sheet's, which writes the values it shows into each window, where the
+  // windows' values differed), and left each window's modified mark as it was where it
+  // changed nothing.
+  void CheckMarks(const Marks& before) {
+    const Marks after = MarksNow();
+    const bool alike = before.records[0].params == before.records[1].params;
+    for (int kind : {kKindDrawA, kKindDrawB}) {
+      const size_t i = WindowIndex(kind);
+      const bool changed = !(after.records[i] == before.records[i]);
+      if (changed && (!road->animationSheet || alike)) {
+        Fail(std::string("the step changed what window ") + WindowName(kind) + " holds");
+      } else if (!changed && after.modified[i] != before.modified[i]) {
+        Fail(std::string("the step changed nothing, but window ") + WindowName(kind) + " is " +
+             (after.modified[i] ? "marked modified" : "no longer marked modified"));
+      }
+    }
+  }
+
   // text without a "_" and a number at its end.
   static std::string Unnumbered(const std::string& text) {
     const size_t bar = text.rfind('_');
@@ -958,9 +1392,20 @@ class FileRoadWalk : public AppTest, public ::testing::WithParamInterface<int> {
       road->asked = false;
       road->typed.clear();
       road->titleBefore = TitleFile();
+      a.openedByName.clear();
+      road->settingsFileAnswer = -1;
+      road->savedWhole = road->changesNothing = road->animationSheet = false;
+      road->expanded = road->dictionaryTouched = road->dictionaryCancelled = false;
+      const Marks marksBefore = MarksNow();
+      const std::string current = road->model.current;
+      const std::vector<uint8_t> currentBytes = fs::exists(current) ? FileBytes(current) : std::vector<uint8_t>();
       const bool confirm = ModeOn();
       std::string what = step == kStepsPerRoad ? Exit() : RandomStep();
       QCoreApplication::processEvents();
+      // The current file written by another road than a save of the windows (a confirm
+      // beside its picture) holds their characters no more.
+      const bool rewritten = fs::exists(current) && FileBytes(current) != currentBytes;
+      if (!road->savedWhole && road->model.current == current && rewritten) road->model.asLeft = false;
       if (a.savedByName == NewName().string() && fs::exists(a.savedByName)) ++road->newNames;
       road->steps.push_back(std::to_string(step) + ". " + what + a.notes);
       // The exit may confirm what the box holds, as its question about it offers.
@@ -968,6 +1413,8 @@ class FileRoadWalk : public AppTest, public ::testing::WithParamInterface<int> {
       CheckFiles(confirmStep);
       CheckPictures(confirmStep);
       if (step == kStepsPerRoad) break;
+      CheckTitle();
+      if (road->changesNothing) CheckMarks(marksBefore);
       // A confirm's file the title names was opened: the windows' characters are its.
       const std::string title = TitleFile();
       for (auto& [path, file] : road->files) {

@@ -235,6 +235,64 @@ TEST_F(UnchangedSettingsAtExit, EverySheetAndSettingsDialogOfTheMenusConfirmedUn
   }
 }
 
+// The animation sheet left up shows the character that replaced the one it was opened
+// on in window A: another file opened, the open taken back, the temporary save read back.
+// Confirmed as it then shows, it changes nothing of window A, nor of window B where B's
+// values came from the same file; after an open the exit asks nothing.
+TEST_F(UnchangedSettingsAtExit, TheAnimationSheetLeftUpShowsTheCharacterThatReplacedItsOwn) {
+  const std::string own = WriteFile("own.wdf", OwnAnimationSettings);
+  const std::string other = WriteFile("other.wdf");
+  const struct {
+    const char* name;
+    std::function<void()> replace;
+    bool oneFile;  // both windows' values are the opened file's; else B keeps own.wdf's
+  } roads[] = {
+      {"another file opened",
+       [&] {
+         chooser.Next(other);
+         ASSERT_TRUE(Choose({"文件", "打开"}));
+       },
+       true},
+      {"the open taken back", [&] { ASSERT_TRUE(Choose({"编辑", "还原"})); }, false},
+      {"the temporary save read back", [&] { ASSERT_TRUE(Choose({"编辑", "临时保存", "读取"})); }, false},
+  };
+  for (const auto& road : roads) {
+    for (const int button : {CAniPage::kOk, CAniPage::kConfirm}) {
+      SCOPED_TRACE(std::string(road.name) + (button == CAniPage::kOk ? ", OK" : ", 実行"));
+      if (started) {
+        AppTest::TearDown();
+        AppTest::SetUp();
+      }
+      started = true;
+      ASSERT_TRUE(Start());
+      ShowAndPaint();
+      // What the window held before the open is its temporary save.
+      ASSERT_TRUE(Choose({"编辑", "临时保存", "保存"}));
+      chooser.Next(own);
+      ASSERT_TRUE(Choose({"文件", "打开"}));
+      ASSERT_TRUE(Choose({"动画", "基本設定"}));
+      ASSERT_TRUE(ShownSheet());
+      road.replace();
+      const CCharDataFull& a = *GetCharDocumentOfKind(kKindDrawA)->DrawnRecord();
+      const CCharDataFull& b = *GetCharDocumentOfKind(kKindDrawB)->DrawnRecord();
+      ASSERT_NE(a.m_param[kAnimFrames], 12) << "the character's own settings went with it";
+      const ParamBlock shownA = a.m_param, shownB = b.m_param;
+      const bool modifiedA = GetDocumentOfKind(kKindDrawA)->IsModified();
+      const bool modifiedB = GetDocumentOfKind(kKindDrawB)->IsModified();
+      auto* confirm = qobject_cast<QAbstractButton*>(ShownSheet()->Page(ShownSheet()->ActiveIndex())->Control(button));
+      ASSERT_TRUE(confirm);
+      confirm->click();
+      EXPECT_EQ(a.m_param, shownA);
+      EXPECT_EQ(GetDocumentOfKind(kKindDrawA)->IsModified(), modifiedA);
+      if (road.oneFile) {
+        EXPECT_EQ(b.m_param, shownB);
+        EXPECT_EQ(GetDocumentOfKind(kKindDrawB)->IsModified(), modifiedB);
+        ExpectExitAsksNothing();
+      }
+    }
+  }
+}
+
 // The sheet's values go into every character window: a window that held others takes
 // them, a change its file does not have.
 TEST_F(UnchangedSettingsAtExit, AWindowWhoseAnimationSettingsDifferTakesTheSheetsAndIsAskedAbout) {

@@ -203,6 +203,28 @@ TEST_F(Expansion, RegisteringStoresTheStrokesOfEachCellUnderItsCharacter) {
   gAnalysisOverlay.Clear();
 }
 
+// A character the store cannot hold stands in the text as kDictNoCharacter: it keeps its
+// cell, so the next character takes the next cell, and is neither stored nor laid out.
+TEST_F(Expansion, ACharacterTheStoreCannotHoldKeepsItsCellAndIsNeitherStoredNorLaidOut) {
+  const std::string none(1, kDictNoCharacter);
+  CCharDataFull& rec = doc->m_char;
+  rec.ClearPoints();
+  AddStroke(rec, {{300, 100}, {400, 100}});
+  AddStroke(rec, {{300, 300}, {320, 300}});
+  EXPECT_EQ(RegisterTextCharacters(rec, none), 0) << "the one character names nothing written";
+  EXPECT_EQ(RegisterTextCharacters(rec, none + kIchi), 1);
+  CStrokePath loaded(100);
+  LoadTextCharacter(loaded, none);
+  EXPECT_EQ(loaded.GetCount(), 0) << "nothing stored under it";
+  LoadTextCharacter(loaded, kIchi);
+  EXPECT_EQ(PointsOf(loaded), (std::vector<PathPoint>{{0, 0, 1}, {20, 0, 0}})) << "the second cell's stroke";
+  // Laid out, the character after it goes into the second cell.
+  EXPECT_EQ(ExpandTextCharacters(*doc, none + kIchi, placement), 1);
+  ASSERT_GT(rec.m_nPoints, 0);
+  EXPECT_TRUE(rec.m_cellGrid.CellRect(1).Contains(rec.m_pPoints[0]));
+  gAnalysisOverlay.Clear();
+}
+
 // The ink of window A: active or not, beginning at a stroke of the record, and reading
 // each run of its strokes as the text given for the run's first.
 class FakeInk : public CTabletInk {

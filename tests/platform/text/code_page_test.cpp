@@ -30,6 +30,7 @@ TEST(CodePage, InvalidInputIsRefusedOrReplaced) {
   EXPECT_FALSE(Utf8ToSjis("a😀b").has_value());
   EXPECT_EQ(SjisToUtf8Lossy("a\x82"), "a?");
   EXPECT_EQ(Utf8ToSjisLossy("a😀b"), "a?b");
+  EXPECT_EQ(Utf8ToSjisLossy("书😀永", "\x1A"), "\x1A\x1A\x89\x69") << "one replacement for each character";
   EXPECT_FALSE(Utf8ToUtf16("\xff").has_value());
 }
 

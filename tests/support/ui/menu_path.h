@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QString>
 #include <initializer_list>
+#include <vector>
 
 namespace tmb::test {
 
@@ -19,7 +20,7 @@ inline QString MenuLabel(const QAction* action) {
 }
 
 // The menu bar's item at the end of path (labels); null when the path is missing.
-inline QAction* MenuItem(QMenuBar* bar, std::initializer_list<const char*> path) {
+inline QAction* MenuItem(QMenuBar* bar, const std::vector<const char*>& path) {
   QList<QAction*> items = bar->actions();
   QAction* found = nullptr;
   for (const char* label : path) {
@@ -36,12 +37,19 @@ inline QAction* MenuItem(QMenuBar* bar, std::initializer_list<const char*> path)
   return found;
 }
 
+inline QAction* MenuItem(QMenuBar* bar, std::initializer_list<const char*> path) {
+  return MenuItem(bar, std::vector<const char*>(path));
+}
+
 // Chooses the menu item at path; false when it is missing or disabled.
-inline bool ChooseMenuItem(QMenuBar* bar, std::initializer_list<const char*> path) {
+inline bool ChooseMenuItem(QMenuBar* bar, const std::vector<const char*>& path) {
   QAction* item = MenuItem(bar, path);
   if (!item || !item->isEnabled()) return false;
   item->trigger();
   return true;
+}
+inline bool ChooseMenuItem(QMenuBar* bar, std::initializer_list<const char*> path) {
+  return ChooseMenuItem(bar, std::vector<const char*>(path));
 }
 
 }  // namespace tmb::test

@@ -60,7 +60,7 @@ bool RoadAnswers::ChooseFile(bool save, const FileChoice& choice, std::string& p
   }
   path = offered[size_t(k)];
   Note(std::string(dialog) + ": " + std::filesystem::path(path).filename().string());
-  if (save) savedByName = path;
+  (save ? savedByName : openedByName) = path;
   return true;
 }
 

@@ -43,10 +43,11 @@ class RoadAnswers final : public MessageService, public FileChooser, public ui::
   bool ChooseFolder(const std::string& start, std::string& path, const std::string& title) override;
   int Run(ui::DialogWindow& dialog) override;
 
-  // The account of the step under way; the path a save dialog of the step was answered
-  // with; the file dialogs shown since the road began.
+  // The account of the step under way; the paths a save dialog and an open dialog of the
+  // step were answered with; the file dialogs shown since the road began.
   std::string notes;
   std::string savedByName;
+  std::string openedByName;
   int fileQuestions = 0;
 
  private:
