@@ -14,6 +14,7 @@
 #include "core/record/kept_settings.h"
 #include "core/state/draw_state.h"
 #include "platform/service/progress.h"
+#include "platform/text/code_page.h"
 #include "resources/style_commands.h"
 #include "views/style_command_windows.h"
 #include "views/tmb_view.h"
@@ -53,15 +54,6 @@ class SheetPictures {
   int count_ = 0;
   CPresetSheetList list_;
 };
-
-// A name cut to at most max bytes, never inside a UTF-8 character.
-std::string CutName(std::string name, size_t max) {
-  if (name.size() <= max) return name;
-  size_t n = max;
-  while (n > 0 && (static_cast<unsigned char>(name[n]) & 0xC0) == 0x80) --n;
-  name.resize(n);
-  return name;
-}
 
 }  // namespace
 
@@ -153,7 +145,7 @@ int CTmbView::RenderPresetSheet(tmb::DeviceContext& dc, int id) {
     if (painted == -1) break;
     StyleWindows().RedrawPreview(m_pBrushState->m_bitmap);
     if (output.SaveFrameImage(rec->m_param, written, count, dc, m_pBrushState->m_bitmap) < 0) break;
-    output.AddImageName(CutName(name, kMaxNameBytes));
+    output.AddImageName(std::string(tmb::Utf8Head(name, kMaxNameBytes)));
     tmb::Progress().SetPos((written + 1) * 100 / count);
   }
   m_sheetRunning = {0, 0};

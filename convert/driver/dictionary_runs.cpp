@@ -26,14 +26,6 @@ bool IsSkipped(std::string_view c) { return c == " " || c == "\r" || c == "\n" |
 
 bool IsNoCharacter(std::string_view c) { return c == std::string_view(&kDictNoCharacter, 1); }
 
-// The first characters of UTF-8 text within limit bytes.
-std::string_view Utf8Head(std::string_view text, size_t limit) {
-  if (text.size() <= limit) return text;
-  size_t end = limit;
-  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
-  return text.substr(0, end);
-}
-
 // The characters of text within the limit, in order.
 std::vector<std::string_view> TextCharacters(std::string_view text) {
   text = text.substr(0, kDictTextLimit);
@@ -168,7 +160,7 @@ int ExpandTextCharacters(CEditedCharacter& doc, std::string_view text, const CDi
     tmb::Beep();
     tmb::ShowMessage(kMsgNotInDictionary, tmb::kMsgOk,
                      {shown.empty() ? tmb::SjisToUtf8Lossy(text.substr(0, kDictTextLimit))
-                                    : std::string(Utf8Head(shown, kDictTextLimit))});
+                                    : std::string(tmb::Utf8Head(shown, kDictTextLimit))});
     return 0;
   }
   // An append needs room for one point more than it brings.

@@ -131,6 +131,13 @@ std::string Utf8ToSjisLossy(std::string_view utf8, std::string_view replacement)
   return c.Run(utf8.data(), utf8.size(), true, replacement, true).value_or(std::string());
 }
 
+std::string_view Utf8Head(std::string_view utf8, size_t maxBytes) {
+  if (utf8.size() <= maxBytes) return utf8;
+  size_t end = maxBytes;
+  while (end > 0 && (static_cast<unsigned char>(utf8[end]) & 0xC0) == 0x80) --end;
+  return utf8.substr(0, end);
+}
+
 std::string Utf8Lossy(std::string_view utf8) {
   Converter c(kUtf8, kUtf8);
   return c.Run(utf8.data(), utf8.size(), true, "?", true).value_or(std::string());

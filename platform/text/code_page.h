@@ -30,6 +30,8 @@ std::string Utf8ToSjisLossy(std::string_view utf8);
 std::string Utf8ToSjisLossy(std::string_view utf8, std::string_view replacement);
 // UTF-8 with each undecodable sequence as '?'.
 std::string Utf8Lossy(std::string_view utf8);
+// The longest start of UTF-8 text within maxBytes that cuts no character in two.
+std::string_view Utf8Head(std::string_view utf8, size_t maxBytes);
 
 // Length in bytes of the zero-terminated narrow string within a fixed field.
 size_t BoundedLength(const char* field, size_t capacity);

@@ -50,5 +50,15 @@ TEST(CodePage, BoundedLengthStopsAtTheFieldEnd) {
   EXPECT_EQ(BoundedLength(field, 4), 2u);
 }
 
+// 书 and 月 take three bytes each: a cut inside one ends before it.
+TEST(CodePage, AUtf8HeadNeverCutsACharacterInTwo) {
+  const std::string text = "a\xE4\xB9\xA6\xE6\x9C\x88";  // a书月
+  const struct {
+    size_t max;
+    std::string head;
+  } cases[] = {{0, ""}, {1, "a"}, {3, "a"}, {4, "a\xE4\xB9\xA6"}, {6, "a\xE4\xB9\xA6"}, {7, text}, {100, text}};
+  for (const auto& c : cases) EXPECT_EQ(Utf8Head(text, c.max), c.head) << c.max;
+}
+
 }  // namespace
 }  // namespace tmb
