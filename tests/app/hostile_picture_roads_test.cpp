@@ -9,14 +9,11 @@
 // that cannot be read. The picture the editor shows, and what its undo would bring back,
 // stay as they were: a picture is proved sound before anything of the editor changes.
 // An editor that has no memory for its own pictures says so on the same roads.
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QImage>
 #include <QMimeData>
 #include <algorithm>
 #include <filesystem>
 #include <functional>
-#include <memory>
 #include <string>
 
 #include "app/app_fixture.h"
@@ -184,6 +181,10 @@ TEST_F(HostilePictureRoads, OneACharacterFileCarriesIsRefusedAndTheCharacterStil
   });
 }
 
+QByteArray BytesOf(const std::vector<uint8_t>& bytes) {
+  return QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
+}
+
 // The desktop's clipboard holding another program's picture of 9,000 x 9,000, which Qt
 // does not take in: both 取り込み say so and change nothing.
 TEST_F(HostilePictureRoads, AClipboardPictureBeyondTheLargestIsToldAndChangesNothing) {
@@ -193,11 +194,8 @@ TEST_F(HostilePictureRoads, AClipboardPictureBeyondTheLargestIsToldAndChangesNot
   const CBmpView& editor = window->editor();
   const EditorKept kept(editor);
   auto* data = new QMimeData;
-  const std::vector<uint8_t> png = PngHeaderOnly(9000, 9000, 20000);
-  data->setData(QStringLiteral("image/png"), QByteArray(reinterpret_cast<const char*>(png.data()), qsizetype(png.size())));
-  QGuiApplication::clipboard()->setMimeData(data);
-  const std::unique_ptr<QClipboard, void (*)(QClipboard*)> emptied(QGuiApplication::clipboard(),
-                                                                   [](QClipboard* c) { c->clear(); });
+  data->setData(QStringLiteral("image/png"), BytesOf(PngHeaderOnly(9000, 9000, 20000)));
+  const OfferedOnDesktop offered(data);
   for (const char* item : {"取り込み(領域)", "取り込み(全て)"}) {
     SCOPED_TRACE(item);
     messages.ids.clear();
@@ -208,10 +206,6 @@ TEST_F(HostilePictureRoads, AClipboardPictureBeyondTheLargestIsToldAndChangesNot
     kept.ExpectSame();
     EXPECT_EQ(editor.m_bClipFilled, 0) << "nothing to paste";
   }
-}
-
-QByteArray BytesOf(const std::vector<uint8_t>& bytes) {
-  return QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
 }
 
 // A photograph of 8,000 x 6,000 another Qt program put on the clipboard, as the desktop
